@@ -1,0 +1,13 @@
+# Every target of ours calls vexa_target_defaults(): one place for warnings and sanitizers.
+function(vexa_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+                         -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  if(VEXA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(VEXA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
