@@ -1,5 +1,6 @@
 # Every target of ours calls vexa_target_defaults(): one place for warnings and sanitizers.
 function(vexa_target_defaults target)
+  target_compile_definitions(${target} PRIVATE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
                          -Wnon-virtual-dtor -Wno-missing-field-initializers)
   if(VEXA_WERROR)

@@ -1,0 +1,189 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Settings;
+
+struct WorldConfig {
+    std::filesystem::path assetRoot = "assets";
+    uint64_t seed = 1;
+};
+
+// Everything one running game owns: objects of the current scene and the kept ones, services,
+// the clock, the scheduler, the log, the random source and the type registry.
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- services
+    template <class S, class... Args> S& addService(Args&&... args) {
+        auto s = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *s;
+        services_.push_back(std::move(s));
+        serviceIndex_[std::type_index(typeid(S))] = &ref;
+        return ref;
+    }
+    template <class S> S* findService() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(S)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+    // Throws NullReferenceError when the service was not added.
+    template <class S> S& service() const {
+        if (S* s = findService<S>()) {
+            return *s;
+        }
+        throw NullReferenceError("no " + shortTypeName(typeid(S).name()) + " service");
+    }
+    // Registers an existing service under another type (an interface it implements).
+    template <class As, class S> void exposeServiceAs(S& s) {
+        serviceIndex_[std::type_index(typeid(As))] = &s;
+    }
+
+    Log& log() { return log_; }
+    const Log& log() const { return log_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    TypeRegistry& types() { return types_; }
+    Assets& assets() { return assets_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const SlotTable& slots() const { return slots_; }
+    Settings& settings() const; // the Settings service
+
+    // ---- objects
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Destroyed at the end of this frame, or `delay` game seconds later; look-ups skip it at once.
+    void destroy(GameObject& object, double delay = 0);
+    void destroy(Component& component, double delay = 0);
+    void destroy(const Handle<GameObject>& object, double delay = 0);
+    void destroyImmediate(GameObject& object);
+    // An active copy of `original` (a template or a live object) named "<name>(Clone)"; references
+    // inside the copied subtree point into the copy. Awake runs at once, start before its first
+    // update.
+    GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation);
+    GameObject& instantiate(const GameObject& original);
+    void keepAcrossLoads(GameObject& object);
+
+    // Active objects only, in creation order. A name with '/' is a path from a root.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Any object (inactive ones too) by absolute path; for tests, tools and scenario watches.
+    GameObject* findByPath(std::string_view path) const;
+    template <class T> T* findObjectOfType() const {
+        for (const auto& o : objects_) {
+            if (o && o->activeInHierarchy_ && !o->destroyPending_ && !o->template_) {
+                if (T* t = o->getComponent<T>(); t && t->enabled()) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (o && o->activeInHierarchy_ && !o->destroyPending_ && !o->template_) {
+                for (T* t : o->getComponents<T>()) {
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+    GameObject* findTemplate(std::string_view name) const;
+    // Roots of the scene, active or not, templates excluded.
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const;
+
+    // ---- scenes
+    // Loads `assets/scenes/<name>.json` at the end of this frame.
+    void loadScene(std::string name);
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Loads now; on failure nothing of the new scene starts and the old one stays.
+    bool loadSceneNow(const std::string& name, std::vector<std::string>* errors = nullptr);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // ---- the frame
+    void frame(double realSeconds);
+    // Runs a component callback, containing (and logging once) any error it raises.
+    template <class F> void guarded(Component& c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportError(c, what, e.what());
+        }
+    }
+    void reportError(const Component& c, std::string_view what, std::string_view message);
+
+    // Internal: object lifecycle.
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void componentEnabledChanged(Component& c);
+    void attachComponent(GameObject& object, Component& c);
+    void commitStaged(const std::vector<GameObject*>& staged);
+    void discardStaged(const std::vector<GameObject*>& staged);
+
+private:
+    struct Delayed {
+        HandleBase target;
+        bool isComponent;
+        double due;
+    };
+    void runPendingStarts();
+    void runPhase(PhaseFlags phase);
+    void processDestroys();
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void unloadScene();
+    void setActiveInHierarchy(GameObject& o, bool active);
+    void awakeObject(GameObject& o);
+    GameObject* copySubtree(const GameObject& src, GameObject* parent,
+                            std::unordered_map<uint64_t, HandleBase>& remap,
+                            std::vector<std::pair<Component*, const Component*>>& pairs);
+
+    Log log_;
+    Time time_;
+    Random random_;
+    TypeRegistry types_;
+    Assets assets_;
+    SlotTable slots_;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<Service>> services_;
+    std::unordered_map<std::type_index, Service*> serviceIndex_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Delayed> delayed_;
+    uint64_t nextSerial_ = 1;
+    bool listsDirty_ = false;
+
+    std::string sceneName_;
+    std::string pendingScene_;
+};
+
+} // namespace engine
