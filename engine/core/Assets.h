@@ -6,7 +6,8 @@
 //       static constexpr const char* kind = "sound";
 //       static constexpr const char* folder = "sounds";
 //       static constexpr const char* extension = ".wav";
-//       static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string& error);
+//       static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string&
+//       error);
 //   };
 #include <filesystem>
 #include <map>

@@ -81,6 +81,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // on-enable ran and on-disable has not
     bool destroyPending_ = false;
+    bool startQueued_ = false;
 };
 
 template <class T> Handle<T> GameObject::component() const {

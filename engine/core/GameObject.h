@@ -96,6 +96,7 @@ public:
 private:
     friend class World;
     friend class SceneLoader;
+    friend struct SceneBuildAccess;
     static bool isDestroyedComponent(const Component& c);
     template <class T>
     static void collectInChildren(const GameObject& o, bool includeInactive, std::vector<T*>& out) {
@@ -121,7 +122,7 @@ private:
     bool awoken_ = false;
     bool destroyPending_ = false;
     bool template_ = false;
-    bool staged_ = false; // created by a scene load that has not committed yet
+    bool staged_ = false; // created by a scene load or a copy that has not committed yet
     bool keep_ = false;   // survives scene loads
     uint32_t slot_ = 0;
     uint64_t serial_ = 0; // creation order

@@ -48,7 +48,9 @@ LogCapture::LogCapture(Log& log)
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { log_.removeSink(id_); }
+LogCapture::~LogCapture() {
+    log_.removeSink(id_);
+}
 
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;
@@ -59,7 +61,9 @@ std::vector<std::string> LogCapture::texts() const {
     return out;
 }
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t LogCapture::count(std::string_view text) const {
     return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {

@@ -1,7 +1,10 @@
 #pragma once
 // Math types of the engine: glm with the game's conventions (X right, Y up, Z forward, Euler
 // angles in degrees applied Z, then X, then Y).
+#include <cmath>
+
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 

@@ -9,7 +9,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::reseed(uint64_t seed) {
@@ -44,7 +46,9 @@ int Random::intInclusive(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>(v % span));
 }
 
-double Random::unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::unit() {
+    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 float Random::floatRange(float lo, float hi) {
     return lo + static_cast<float>(unit()) * (hi - lo);

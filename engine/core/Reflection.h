@@ -298,7 +298,7 @@ template <class T> struct FieldCodec<std::vector<T>> {
         return {};
     }
     static void visitRefs(std::vector<T>& v, const std::function<void(HandleBase&)>& f) {
-        if constexpr (requires(T& t) { FieldCodec<T>::visitRefs(t, f); }) {
+        if constexpr (requires(T & t) { FieldCodec<T>::visitRefs(t, f); }) {
             for (auto& e : v) {
                 FieldCodec<T>::visitRefs(e, f);
             }
@@ -339,7 +339,7 @@ public:
         f.copy = [member](Component& dst, const Component& src) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
         };
-        if constexpr (requires(F& v, const std::function<void(HandleBase&)>& fn) {
+        if constexpr (requires(F & v, const std::function<void(HandleBase&)>& fn) {
                           FieldCodec<F>::visitRefs(v, fn);
                       }) {
             f.visitRefs = [member](Component& c, const std::function<void(HandleBase&)>& fn) {

@@ -33,10 +33,18 @@ struct WaitUntil {
     std::function<bool()> predicate;
 };
 
-inline WaitSeconds waitSeconds(double s) { return {s}; }
-inline WaitRealSeconds waitRealSeconds(double s) { return {s}; }
-inline WaitNextFrame nextFrame() { return {}; }
-inline WaitUntil waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitSeconds waitSeconds(double s) {
+    return {s};
+}
+inline WaitRealSeconds waitRealSeconds(double s) {
+    return {s};
+}
+inline WaitNextFrame nextFrame() {
+    return {};
+}
+inline WaitUntil waitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 // Names a started sequence; stays valid (and reads as finished) after it ends.
 struct SequenceRef {

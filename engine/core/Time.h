@@ -10,7 +10,7 @@ struct Time {
     // running a burst of physics steps.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
-    double time = 0;     // scaled game seconds since the world started
+    double time = 0; // scaled game seconds since the world started
     double frameDelta = 0;
     double unscaledTime = 0;
     double unscaledDelta = 0;

@@ -67,6 +67,7 @@ public:
     Random& random() { return random_; }
     TypeRegistry& types() { return types_; }
     Assets& assets() { return assets_; }
+    const Assets& assets() const { return assets_; }
     Scheduler& scheduler() { return scheduler_; }
     const SlotTable& slots() const { return slots_; }
     Settings& settings() const; // the Settings service
@@ -181,9 +182,18 @@ private:
     std::vector<Delayed> delayed_;
     uint64_t nextSerial_ = 1;
     bool listsDirty_ = false;
+    int staging_ = 0; // >0 while a scene load or a copy builds objects
+    friend class SceneLoader;
 
     std::string sceneName_;
     std::string pendingScene_;
 };
+
+template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c), world_->types().of<T>());
+    return ref;
+}
 
 } // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/core/Reflection.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace detail {
+
+std::string describe(const Json& j) {
+    std::string s = j.dump();
+    if (s.size() > 40) {
+        s = s.substr(0, 37) + "...";
+    }
+    return s;
+}
+
+bool readFloats(const Json& j, float* out, size_t n) {
+    if (!j.is_array() || j.size() != n) {
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) {
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+Json handleToJson(const HandleBase& h, bool isTransformOrObject) {
+    void* p = h.raw();
+    if (!p) {
+        return nullptr;
+    }
+    if (isTransformOrObject) {
+        return static_cast<GameObject*>(p)->path();
+    }
+    return static_cast<Component*>(p)->gameObject().path();
+}
+
+} // namespace detail
+
+void MethodBinding::invoke() const {
+    GameObject& o = *target;
+    Component* c = nullptr;
+    const std::function<void(Component&)>* fn = nullptr;
+    for (const auto& candidate : o.components()) {
+        if (candidate->isDestroyed()) {
+            continue;
+        }
+        if (!component.empty() && candidate->typeName() != component) {
+            continue;
+        }
+        if (const auto* m = candidate->type().method(method)) {
+            c = candidate.get();
+            fn = m;
+            break;
+        }
+    }
+    if (!fn) {
+        throw NullReferenceError("no method " + component + "." + method + " on \"" + o.path() +
+                                 "\"");
+    }
+    (*fn)(*c);
+}
+
+Json FieldCodec<MethodBinding>::toJson(const MethodBinding& b) {
+    return Json{{"target", detail::handleToJson(b.target, true)},
+                {"component", b.component},
+                {"method", b.method}};
+}
+
+std::string FieldCodec<MethodBinding>::fromJson(MethodBinding& b, const Json& j,
+                                                FieldContext& ctx) {
+    if (!j.is_object() || !j.contains("target") || !j.contains("method") ||
+        !j["target"].is_string() || !j["method"].is_string() ||
+        (j.contains("component") && !j["component"].is_string())) {
+        return "expected {\"target\": path, \"component\": type, \"method\": name}, got " +
+               detail::describe(j);
+    }
+    std::string error;
+    GameObject* o = ctx.resolveObject(j["target"].get<std::string>(), error);
+    if (!o) {
+        return error;
+    }
+    const std::string component = j.value("component", std::string());
+    const std::string method = j["method"].get<std::string>();
+    bool found = false;
+    for (const auto& c : o->components()) {
+        if ((component.empty() || c->typeName() == component) && c->type().method(method)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        return "\"" + j["target"].get<std::string>() + "\" has no method " +
+               (component.empty() ? std::string() : component + ".") + method;
+    }
+    b = MethodBinding{o->handle(), component, method};
+    return {};
+}
+
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const std::function<void(Component&)>* TypeInfo::method(std::string_view n) const {
+    auto it = methods.find(std::string(n));
+    return it == methods.end() ? nullptr : &it->second;
+}
+
+Json TypeInfo::defaults() const {
+    Json out = Json::object();
+    auto c = create();
+    for (const auto& f : fields) {
+        out[f.name] = f.toJson(*c);
+    }
+    return out;
+}
+
+TypeRegistry::TypeRegistry() = default;
+TypeRegistry::~TypeRegistry() = default;
+
+TypeInfo& TypeRegistry::obtain(std::type_index type, std::string name) {
+    if (auto it = byType_.find(type); it != byType_.end()) {
+        return *it->second;
+    }
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->cppType = type;
+    TypeInfo* raw = info.get();
+    types_.push_back(std::move(info));
+    byType_[type] = raw;
+    byName_[raw->name] = raw;
+    return *raw;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) {
+        out.push_back(t.get());
+    }
+    return out;
+}
+
+std::optional<Json> readField(const Component& c, std::string_view field) {
+    const auto dot = field.find('.');
+    const FieldInfo* f = c.type().field(field.substr(0, dot));
+    if (!f) {
+        return std::nullopt;
+    }
+    Json value = f->toJson(c);
+    if (dot == std::string_view::npos) {
+        return value;
+    }
+    const std::string_view sub = field.substr(dot + 1);
+    static constexpr std::string_view kAxes = "xyzw";
+    if (value.is_array() && sub.size() == 1 && kAxes.find(sub[0]) != std::string_view::npos) {
+        const size_t i = kAxes.find(sub[0]);
+        if (i < value.size()) {
+            return value[i];
+        }
+    }
+    if (value.is_object() && value.contains(std::string(sub))) {
+        return value[std::string(sub)];
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

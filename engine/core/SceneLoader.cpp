@@ -1,0 +1,354 @@
+#include "engine/core/SceneLoader.h"
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+bool parseJsonFile(const std::filesystem::path& file, Json& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot read the file";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    try {
+        out = Json::parse(text);
+        return true;
+    } catch (const Json::parse_error& e) {
+        size_t line = 1, col = 1;
+        for (size_t i = 0; i < text.size() && i + 1 < e.byte; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                col = 1;
+            } else {
+                ++col;
+            }
+        }
+        std::string what = e.what();
+        if (auto p = what.find("parse error"); p != std::string::npos) {
+            what = what.substr(p);
+        }
+        error = file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
+                ": bad JSON: " + what;
+        return false;
+    }
+}
+
+std::filesystem::path SceneLoader::sceneFile(const World& world, const std::string& sceneName) {
+    return world.assets().root() / "scenes" / (sceneName + ".json");
+}
+
+// The builder sets the two flags that only a scene load may set directly.
+struct SceneBuildAccess {
+    static void markTemplate(GameObject& o) { o.template_ = true; }
+    static void setActiveSelf(GameObject& o, bool active) { o.activeSelf_ = active; }
+};
+
+namespace {
+
+struct PendingComponent {
+    Component* component;
+    const Json* data;
+    std::string file;
+    std::string path;
+};
+
+class LoadContext final : public FieldContext {
+public:
+    LoadContext(World& world, const std::vector<GameObject*>& staged)
+        : world_(world), staged_(staged) {}
+
+    GameObject* resolveObject(const std::string& path, std::string& error) override {
+        if (!path.empty() && path.front() == '@') {
+            const std::string name = path.substr(1);
+            for (GameObject* o : staged_) {
+                if (o->isTemplate() && !o->parent() && o->name() == name) {
+                    return o;
+                }
+            }
+            if (GameObject* t = world_.findTemplate(name)) {
+                return t;
+            }
+            error = "no template named \"" + name + "\"";
+            return nullptr;
+        }
+        const auto slash = path.find('/');
+        const std::string head = path.substr(0, slash);
+        for (GameObject* o : staged_) {
+            if (!o->isTemplate() && !o->parent() && o->name() == head) {
+                if (slash == std::string::npos) {
+                    return o;
+                }
+                if (Transform* t = o->transform().find(path.substr(slash + 1))) {
+                    return &t->gameObject();
+                }
+            }
+        }
+        // Templates may point inside themselves by their own path.
+        for (GameObject* o : staged_) {
+            if (o->isTemplate() && !o->parent() && o->name() == head) {
+                if (slash == std::string::npos) {
+                    return o;
+                }
+                if (Transform* t = o->transform().find(path.substr(slash + 1))) {
+                    return &t->gameObject();
+                }
+            }
+        }
+        if (GameObject* kept = world_.findByPath(path)) {
+            return kept;
+        }
+        error = "no object at \"" + path + "\"";
+        return nullptr;
+    }
+    World& world() override { return world_; }
+    Assets& assets() override { return world_.assets(); }
+
+private:
+    World& world_;
+    const std::vector<GameObject*>& staged_;
+};
+
+const std::set<std::string, std::less<>> kObjectKeys = {
+    "name",     "tag",      "layer", "active",     "static",
+    "position", "rotation", "scale", "components", "children"};
+const std::set<std::string, std::less<>> kFileKeys = {"include", "templates", "objects"};
+
+class Builder {
+public:
+    Builder(World& world, std::vector<GameObject*>& staged, std::vector<std::string>& errors)
+        : world_(world), staged_(staged), errors_(errors) {}
+
+    void file(const std::filesystem::path& path) {
+        const std::string key = std::filesystem::weakly_canonical(path).string();
+        if (stack_.count(key)) {
+            errors_.push_back(path.string() + ": include cycle");
+            return;
+        }
+        auto doc = std::make_unique<Json>();
+        std::string error;
+        if (!parseJsonFile(path, *doc, error)) {
+            errors_.push_back(error);
+            return;
+        }
+        const Json& j = *doc;
+        docs_.push_back(std::move(doc));
+        const std::string name = path.string();
+        if (!j.is_object()) {
+            errors_.push_back(name + ": a scene file is a JSON object");
+            return;
+        }
+        for (const auto& [k, v] : j.items()) {
+            if (!kFileKeys.count(k)) {
+                errors_.push_back(name + ": unknown key \"" + k + "\"");
+            }
+        }
+        stack_.insert(key);
+        if (auto it = j.find("include"); it != j.end()) {
+            if (!it->is_array()) {
+                errors_.push_back(name + ": \"include\" is a list of file names");
+            } else {
+                for (const auto& inc : *it) {
+                    if (!inc.is_string()) {
+                        errors_.push_back(name + ": include entries are file names");
+                        continue;
+                    }
+                    file(path.parent_path() / inc.get<std::string>());
+                }
+            }
+        }
+        stack_.erase(key);
+        for (const char* section : {"templates", "objects"}) {
+            auto it = j.find(section);
+            if (it == j.end()) {
+                continue;
+            }
+            if (!it->is_array()) {
+                errors_.push_back(name + ": \"" + section + "\" is a list of objects");
+                continue;
+            }
+            for (const auto& o : *it) {
+                object(o, name, nullptr, "", std::string(section) == "templates");
+            }
+        }
+    }
+
+    void object(const Json& j, const std::string& file, GameObject* parent,
+                const std::string& parentPath, bool isTemplate) {
+        if (!j.is_object()) {
+            errors_.push_back(file + ": " + (parentPath.empty() ? "<root>" : parentPath) +
+                              ": an object is a JSON object, got " + detail::describe(j));
+            return;
+        }
+        std::string name = "GameObject";
+        if (auto it = j.find("name"); it != j.end()) {
+            if (it->is_string()) {
+                name = it->get<std::string>();
+            } else {
+                errors_.push_back(file + ": " + parentPath + ": \"name\" must be a string");
+            }
+        }
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        auto fail = [&](const std::string& msg) {
+            errors_.push_back(file + ": " + path + ": " + msg);
+        };
+        for (const auto& [k, v] : j.items()) {
+            if (!kObjectKeys.count(k)) {
+                fail("unknown key \"" + k + "\"");
+            }
+        }
+        GameObject& o = world_.createObject(name, parent);
+        staged_.push_back(&o);
+        if (isTemplate) {
+            markTemplate(o);
+        }
+        if (auto it = j.find("tag"); it != j.end()) {
+            it->is_string() ? o.setTag(it->get<std::string>()) : fail("\"tag\" must be a string");
+        }
+        if (auto it = j.find("layer"); it != j.end()) {
+            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) {
+                o.setLayer(it->get<int>());
+            } else {
+                fail("\"layer\" must be an integer from 0 to 31");
+            }
+        }
+        if (auto it = j.find("active"); it != j.end()) {
+            it->is_boolean() ? void(activeFlags_.emplace_back(&o, it->get<bool>()))
+                             : fail("\"active\" must be true or false");
+        }
+        if (auto it = j.find("static"); it != j.end()) {
+            it->is_boolean() ? o.setStatic(it->get<bool>())
+                             : fail("\"static\" must be true or false");
+        }
+        float f[4];
+        if (auto it = j.find("position"); it != j.end()) {
+            detail::readFloats(*it, f, 3) ? o.transform().setLocalPosition({f[0], f[1], f[2]})
+                                          : fail("\"position\" must be [x, y, z]");
+        }
+        if (auto it = j.find("rotation"); it != j.end()) {
+            if (detail::readFloats(*it, f, 3)) {
+                o.transform().setLocalEulerAngles({f[0], f[1], f[2]});
+            } else if (detail::readFloats(*it, f, 4)) {
+                o.transform().setLocalRotation(Quat(f[3], f[0], f[1], f[2]));
+            } else {
+                fail("\"rotation\" must be Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+            }
+        }
+        if (auto it = j.find("scale"); it != j.end()) {
+            detail::readFloats(*it, f, 3) ? o.transform().setLocalScale({f[0], f[1], f[2]})
+                                          : fail("\"scale\" must be [x, y, z]");
+        }
+        if (auto it = j.find("components"); it != j.end()) {
+            if (!it->is_array()) {
+                fail("\"components\" must be a list");
+            } else {
+                for (const auto& c : *it) {
+                    component(o, c, file, path);
+                }
+            }
+        }
+        if (auto it = j.find("children"); it != j.end()) {
+            if (!it->is_array()) {
+                fail("\"children\" must be a list");
+            } else {
+                for (const auto& c : *it) {
+                    object(c, file, &o, path, isTemplate);
+                }
+            }
+        }
+    }
+
+    void component(GameObject& o, const Json& j, const std::string& file, const std::string& path) {
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+            errors_.push_back(file + ": " + path + ": a component needs a \"type\" string");
+            return;
+        }
+        const std::string type = j["type"].get<std::string>();
+        const TypeInfo* info = world_.types().find(type);
+        if (!info) {
+            errors_.push_back(file + ": " + path + ": unknown component type \"" + type + "\"");
+            return;
+        }
+        Component& c = o.addComponent(*info);
+        pending_.push_back({&c, &j, file, path});
+    }
+
+    void fields() {
+        LoadContext ctx(world_, staged_);
+        for (const auto& p : pending_) {
+            const std::string& type = p.component->typeName();
+            for (const auto& [key, value] : p.data->items()) {
+                if (key == "type") {
+                    continue;
+                }
+                const std::string where = p.file + ": " + p.path + ": " + type + "." + key + ": ";
+                if (key == "enabled") {
+                    if (value.is_boolean()) {
+                        p.component->setEnabled(value.get<bool>());
+                    } else {
+                        errors_.push_back(where + "expected true or false, got " +
+                                          detail::describe(value));
+                    }
+                    continue;
+                }
+                const FieldInfo* field = p.component->type().field(key);
+                if (!field) {
+                    errors_.push_back(where + "unknown field");
+                    continue;
+                }
+                if (std::string err = field->fromJson(*p.component, value, ctx); !err.empty()) {
+                    errors_.push_back(where + err);
+                }
+            }
+        }
+        for (auto& [o, active] : activeFlags_) {
+            SceneBuildAccess::setActiveSelf(*o, active);
+        }
+    }
+
+private:
+    static void markTemplate(GameObject& o) { SceneBuildAccess::markTemplate(o); }
+
+    World& world_;
+    std::vector<GameObject*>& staged_;
+    std::vector<std::string>& errors_;
+    std::vector<std::unique_ptr<Json>> docs_;
+    std::vector<PendingComponent> pending_;
+    std::vector<std::pair<GameObject*, bool>> activeFlags_;
+    std::set<std::string> stack_;
+};
+
+} // namespace
+
+std::vector<std::string> SceneLoader::stage(const std::string& sceneName,
+                                            std::vector<GameObject*>& staged) {
+    const auto file = sceneFile(world_, sceneName);
+    if (!std::filesystem::exists(file)) {
+        return {"no scene named \"" + sceneName + "\" (" + file.string() + ")"};
+    }
+    return stageFile(file, staged);
+}
+
+std::vector<std::string> SceneLoader::stageFile(const std::filesystem::path& file,
+                                                std::vector<GameObject*>& staged) {
+    std::vector<std::string> errors;
+    ++world_.staging_;
+    {
+        Builder b(world_, staged, errors);
+        b.file(file);
+        b.fields();
+    }
+    --world_.staging_;
+    return errors;
+}
+
+} // namespace engine

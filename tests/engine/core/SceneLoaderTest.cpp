@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+class Door : public Component {
+public:
+    float speed = 2;
+    int count = 0;
+    bool locked = false;
+    std::string label;
+    Vec3 offset{0, 0, 0};
+    Handle<GameObject> target;
+    Handle<Door> partner;
+    std::vector<Handle<Transform>> points;
+    MethodBinding onOpen;
+    bool awoken = false;
+    void awake() override { awoken = true; }
+    void open() {}
+};
+
+class SceneFiles : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("vexa_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "scenes");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "scenes" / name) << text;
+    }
+    std::unique_ptr<World> world() {
+        auto w = std::make_unique<World>(WorldConfig{dir, 1});
+        w->log().setStderrEnabled(false);
+        w->types()
+            .add<Door>("Door")
+            .field("speed", &Door::speed)
+            .field("count", &Door::count)
+            .field("locked", &Door::locked)
+            .field("label", &Door::label)
+            .field("offset", &Door::offset)
+            .field("target", &Door::target)
+            .field("partner", &Door::partner)
+            .field("points", &Door::points)
+            .field("onOpen", &Door::onOpen)
+            .method("open", &Door::open);
+        return w;
+    }
+    std::string file(const std::string& name) { return (dir / "scenes" / name).string(); }
+};
+
+} // namespace
+
+TEST_F(SceneFiles, LoadsObjectsFieldsReferencesTemplatesAndIncludes) {
+    write("rooms.json", R"({"objects": [{"name": "Hall", "tag": "golv", "static": true,
+        "children": [{"name": "P1", "position": [1, 0, 0]}, {"name": "P2"}]}]})");
+    write("main.json", R"({
+      "include": ["rooms.json"],
+      "templates": [{"name": "Noise", "components": [{"type": "Door", "count": 4}]}],
+      "objects": [
+        {"name": "Front", "position": [0, 1, 2], "rotation": [0, 90, 0], "layer": 3,
+         "components": [{"type": "Door", "speed": 4.5, "count": 2, "locked": true,
+                         "label": "main", "offset": [1, 2, 3], "target": "@Noise",
+                         "partner": "Back", "points": ["Hall/P1", "Hall/P2"],
+                         "onOpen": {"target": "Back", "component": "Door", "method": "open"}}]},
+        {"name": "Back", "active": false, "components": [{"type": "Door", "enabled": false}]}
+      ]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(w->loadSceneNow("main", &errors)) << (errors.empty() ? "" : errors[0]);
+    GameObject* front = w->find("Front");
+    ASSERT_NE(front, nullptr);
+    auto* d = front->getComponent<Door>();
+    EXPECT_EQ(d->speed, 4.5f);
+    EXPECT_EQ(d->count, 2);
+    EXPECT_TRUE(d->locked);
+    EXPECT_EQ(d->label, "main");
+    EXPECT_EQ(front->layer(), 3);
+    EXPECT_EQ(d->target.get(), w->findTemplate("Noise"));
+    EXPECT_EQ(d->partner.get(), w->findByPath("Back")->getComponent<Door>());
+    ASSERT_EQ(d->points.size(), 2u);
+    EXPECT_EQ(d->points[0]->position().x, 1.0f);
+    EXPECT_TRUE(d->awoken);
+    EXPECT_EQ(w->find("Back"), nullptr); // inactive
+    EXPECT_FALSE(w->findByPath("Back")->getComponent<Door>()->enabled());
+    EXPECT_TRUE(w->find("Hall")->isStatic());
+    EXPECT_EQ(w->find("Noise"), nullptr); // templates are not in the scene
+    auto& copy = w->instantiate(*w->findTemplate("Noise"), {0, 0, 0}, Quat(1, 0, 0, 0));
+    EXPECT_EQ(copy.getComponent<Door>()->count, 4);
+    EXPECT_NO_THROW(d->onOpen.invoke());
+}
+
+TEST_F(SceneFiles, EachBadInputHasItsMessageAndNothingStarts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message; // after "<file>: "
+    };
+    const Case cases[] = {
+        {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "A: unknown component type \"Nope\""},
+        {"unknown field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "sped": 1}]}]})",
+         "A: Door.sped: unknown field"},
+        {"wrong type",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Door", "speed": "fast"}]}]}]})",
+         "A/B: Door.speed: expected a number, got \"fast\""},
+        {"wrong int",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "count": 1.5}]}]})",
+         "A: Door.count: expected an integer, got 1.5"},
+        {"missing reference",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "target": "Nowhere/X"}]}]})",
+         "A: Door.target: no object at \"Nowhere/X\""},
+        {"missing component",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "partner": "B"}]}, {"name": "B"}]})",
+         "A: Door.partner: object \"B\" has no Door"},
+        {"missing template",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "target": "@Ghost"}]}]})",
+         "A: Door.target: no template named \"Ghost\""},
+        {"bad binding",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "onOpen": {"target": "A", "component": "Door", "method": "close"}}]}]})",
+         "A: Door.onOpen: \"A\" has no method Door.close"},
+        {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+         "A: unknown key \"colour\""},
+        {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})",
+         "A: \"layer\" must be an integer from 0 to 31"},
+    };
+    for (const auto& c : cases) {
+        write("bad.json", c.text);
+        auto w = world();
+        std::vector<std::string> errors;
+        EXPECT_FALSE(w->loadSceneNow("bad", &errors)) << c.name;
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors[0], file("bad.json") + ": " + c.message) << c.name;
+        EXPECT_EQ(w->objectCount(), 0u) << c.name;
+        EXPECT_EQ(w->find("A"), nullptr) << c.name;
+    }
+}
+
+TEST_F(SceneFiles, BadJsonNamesLineAndColumn) {
+    write("broken.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}\n");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("broken", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(file("broken.json") + ":3:", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("bad JSON"), std::string::npos);
+}
+
+TEST_F(SceneFiles, FailedLoadKeepsTheRunningScene) {
+    write("good.json", R"({"objects": [{"name": "Alive", "components": [{"type": "Door"}]}]})");
+    write("bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    auto w = world();
+    ASSERT_TRUE(w->loadSceneNow("good"));
+    w->loadScene("bad");
+    w->frame(0.02);
+    EXPECT_EQ(w->sceneName(), "good");
+    EXPECT_NE(w->find("Alive"), nullptr);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("missing", &errors));
+    EXPECT_EQ(errors.at(0).rfind("no scene named \"missing\"", 0), 0u);
+}
+
+TEST_F(SceneFiles, IncludeCycleIsAnError) {
+    write("a.json", R"({"include": ["b.json"]})");
+    write("b.json", R"({"include": ["a.json"]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("a", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], file("a.json") + ": include cycle");
+}
