@@ -1,0 +1,518 @@
+#include "tools/soundsynth/Recipes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace soundsynth {
+namespace {
+
+// ---- shared pieces -----------------------------------------------------------------------------
+
+// A low body knock: a falling sine under a short burst of filtered noise.
+Signal thump(double hz, double seconds, double noiseHz, Rng& rng) {
+    Signal body = sweep(seconds, hz * 1.6, hz, Wave::Sine);
+    decay(body, 0.002, seconds * 0.25);
+    Signal crack = noise(seconds * 0.5, rng);
+    lowpass(crack, noiseHz);
+    decay(crack, 0.0005, seconds * 0.06);
+    mix(body, crack, 0, 0.8);
+    return body;
+}
+
+// A tiny sharp click (latches, switches).
+Signal click(double hz, double seconds, Rng& rng) {
+    Signal c = noise(seconds, rng);
+    bandpass(c, hz, 3.0);
+    decay(c, 0.0002, seconds * 0.2);
+    Signal ring = tone(seconds, hz * 0.75);
+    decay(ring, 0.0002, seconds * 0.15);
+    mix(c, ring, 0, 0.5);
+    return c;
+}
+
+// Inharmonic partials ringing down: metal and glass.
+Signal ring(const std::vector<double>& partials, double seconds, double timeConstant) {
+    Signal s = silence(seconds);
+    for (size_t i = 0; i < partials.size(); ++i) {
+        Signal p = tone(seconds, partials[i]);
+        decay(p, 0.0005, timeConstant / (1.0 + 0.5 * static_cast<double>(i)));
+        mix(s, p, 0, 1.0 / (1.0 + static_cast<double>(i) * 0.6));
+    }
+    return s;
+}
+
+// Wooden friction: stick-slip clicks through the resonances of a board.
+Signal creakOf(double seconds, double fromHz, double toHz, double bodyHz, Rng& rng) {
+    Signal pulses = stickSlip(seconds, fromHz, toHz, rng);
+    Signal a = pulses;
+    bandpass(a, bodyHz, 8.0);
+    Signal b = pulses;
+    bandpass(b, bodyHz * 2.3, 10.0);
+    Signal c = pulses;
+    bandpass(c, bodyHz * 4.1, 12.0);
+    mix(a, b, 0, 0.7);
+    mix(a, c, 0, 0.4);
+    swell(a, seconds * 0.15, seconds * 0.3);
+    return a;
+}
+
+// Rising bubbles over water.
+void addBubbles(Signal& s, int count, double from, double to, double span, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        const double hz = rng.range(from, to);
+        const double len = rng.range(0.03, 0.08);
+        Signal b = sweep(len, hz, hz * rng.range(1.6, 2.4));
+        decay(b, 0.002, len * 0.35);
+        mix(s, b, rng.range(0.0, span), rng.range(0.15, 0.4));
+    }
+}
+
+// ---- footsteps: three variants per floor, each a slightly different foot and board -------------
+
+enum class Floor { Wood, Gravel, Water };
+
+Signal footstep(Floor floor, int variant, Rng& rng) {
+    const double v = static_cast<double>(variant);
+    switch (floor) {
+    case Floor::Wood: {
+        // Heel then toe on hollow boards.
+        Signal s = thump(150.0 + 35.0 * v, 0.22, 1400.0 + 300.0 * v, rng);
+        Signal toe = thump(190.0 + 30.0 * v, 0.12, 2200.0, rng);
+        mix(s, toe, 0.07 + 0.015 * v, 0.45);
+        Signal board = s;
+        bandpass(board, 420.0 + 90.0 * v, 6.0);
+        mix(s, board, 0, 0.8);
+        return s;
+    }
+    case Floor::Gravel: {
+        // Many small stones shifting, bright and scattered.
+        Signal s = grains(0.2 + 0.03 * v, 260.0 + 60.0 * v, 0.006, rng);
+        bandpass(s, 2600.0 + 700.0 * v, 0.9);
+        swell(s, 0.015, 0.12);
+        Signal press = thump(90.0 + 10.0 * v, 0.15, 700.0, rng);
+        mix(s, press, 0, 0.35);
+        return s;
+    }
+    case Floor::Water: {
+        // A foot into shallow water: a wet slap, a swash, bubbles.
+        Signal s = noise(0.38 + 0.04 * v, rng);
+        sweepBandpass(s, 1800.0 - 250.0 * v, 500.0 + 80.0 * v, 1.2);
+        decay(s, 0.01, 0.09 + 0.02 * v);
+        addBubbles(s, 5 + variant * 2, 350.0 + 60.0 * v, 900.0, 0.25, rng);
+        return s;
+    }
+    }
+    return {};
+}
+
+// ---- doors, drawers, objects ------------------------------------------------------------------
+
+Signal doorOpen(Rng& rng) {
+    Signal s = click(2400.0, 0.05, rng);
+    gain(s, 0.25);
+    Signal hinge = creakOf(1.1, 28.0, 75.0, 520.0, rng);
+    mix(s, hinge, 0.06, 1.0);
+    return s;
+}
+
+Signal doorClose(Rng& rng) {
+    Signal s = creakOf(0.35, 60.0, 35.0, 480.0, rng);
+    gain(s, 0.35);
+    Signal slam = thump(70.0, 0.55, 900.0, rng);
+    mix(s, slam, 0.3, 1.0);
+    Signal latch = click(2800.0, 0.05, rng);
+    mix(s, latch, 0.31, 0.6);
+    return s;
+}
+
+Signal doorLocked(Rng& rng) {
+    // The handle tried three times against the bolt: metal knocks and a short rattle.
+    Signal s = silence(0.6);
+    for (int i = 0; i < 3; ++i) {
+        Signal k = ring({1650.0, 2710.0, 4120.0}, 0.12, 0.025);
+        Signal knock = thump(110.0, 0.1, 1800.0, rng);
+        mix(k, knock, 0, 0.8);
+        mix(s, k, 0.02 + 0.16 * i, i == 1 ? 1.0 : 0.75);
+    }
+    return s;
+}
+
+Signal drawerOpen(Rng& rng) {
+    // Wood sliding on wood, speeding up, then the stop.
+    Signal slide = noise(0.45, rng);
+    sweepBandpass(slide, 500.0, 1100.0, 2.0);
+    Signal rumble = stickSlip(0.45, 90.0, 180.0, rng);
+    lowpass(rumble, 900.0);
+    mix(slide, rumble, 0, 0.6);
+    swell(slide, 0.12, 0.06);
+    Signal stop = thump(180.0, 0.12, 1500.0, rng);
+    mix(slide, stop, 0.43, 0.7);
+    return slide;
+}
+
+Signal drawerClose(Rng& rng) {
+    Signal slide = noise(0.22, rng);
+    sweepBandpass(slide, 1000.0, 450.0, 2.0);
+    swell(slide, 0.02, 0.05);
+    gain(slide, 0.6);
+    Signal shut = thump(120.0, 0.3, 1200.0, rng);
+    mix(slide, shut, 0.2, 1.0);
+    return slide;
+}
+
+Signal fallingObject(Rng& rng) {
+    // A heavy thing hits the floor and bounces twice.
+    Signal s = thump(65.0, 0.6, 1100.0, rng);
+    Signal b1 = thump(85.0, 0.3, 1500.0, rng);
+    Signal b2 = thump(95.0, 0.2, 1800.0, rng);
+    mix(s, b1, 0.32, 0.45);
+    mix(s, b2, 0.55, 0.2);
+    Signal rattle = grains(0.3, 120.0, 0.004, rng);
+    bandpass(rattle, 1800.0, 1.5);
+    mix(s, rattle, 0.05, 0.25);
+    return s;
+}
+
+Signal glassBreak(Rng& rng) {
+    Signal s = noise(0.08, rng);
+    highpass(s, 1500.0);
+    decay(s, 0.0005, 0.02);
+    for (int i = 0; i < 40; ++i) {
+        const double t = rng.range(0.0, 0.9) * rng.unit(); // shards cluster at the start
+        const double hz = rng.range(2800.0, 7500.0);
+        Signal shard = ring({hz, hz * 1.47, hz * 2.09}, 0.2, rng.range(0.02, 0.07));
+        mix(s, shard, 0.01 + t, rng.range(0.1, 0.35));
+    }
+    return s;
+}
+
+Signal bearTrapSnap(Rng& rng) {
+    // Jaws slam shut: a hard crack, steel ringing, the spring twanging on.
+    Signal s = noise(0.03, rng);
+    decay(s, 0.0002, 0.006);
+    Signal steel = ring({523.0, 1374.0, 2461.0, 3907.0}, 0.9, 0.25);
+    mix(s, steel, 0.002, 0.7);
+    Signal spring = vibrato(0.7, 95.0, 95.0, 11.0, 0.6, Wave::Saw);
+    lowpass(spring, 1200.0);
+    decay(spring, 0.005, 0.18);
+    mix(s, spring, 0.01, 0.4);
+    return s;
+}
+
+// ---- the body and the air ---------------------------------------------------------------------
+
+Signal heartbeat(Rng& rng) {
+    // "Lub-dub", then rest: loops at 75 beats per minute.
+    Signal s = silence(0.8);
+    Signal lub = thump(52.0, 0.18, 180.0, rng);
+    lowpass(lub, 160.0);
+    Signal dub = thump(64.0, 0.14, 220.0, rng);
+    lowpass(dub, 200.0);
+    mix(s, lub, 0.0, 1.0);
+    mix(s, dub, 0.24, 0.75);
+    s.resize(samplesFor(0.8));
+    return s;
+}
+
+Signal windFall(Rng& rng) {
+    // Air rushing past a falling body: a swelling, rising then fading howl.
+    Signal s = noise(2.6, rng);
+    sweepBandpass(s, 300.0, 1600.0, 3.0);
+    Signal low = noise(2.6, rng);
+    lowpass(low, 250.0);
+    mix(s, low, 0, 0.5);
+    swell(s, 1.6, 0.8);
+    return s;
+}
+
+Signal splash(Rng& rng) {
+    Signal s = noise(0.9, rng);
+    lowpass(s, 3200.0);
+    decay(s, 0.005, 0.16);
+    Signal plunge = thump(60.0, 0.3, 500.0, rng);
+    mix(s, plunge, 0, 0.6);
+    addBubbles(s, 18, 300.0, 1100.0, 0.7, rng);
+    return s;
+}
+
+Signal caughtScream(Rng& rng) {
+    // A rising, shaking voice through three vowel formants, with breath.
+    Signal voice = vibrato(1.3, 420.0, 760.0, 7.0, 0.8, Wave::Saw);
+    Signal a = voice;
+    sweepBandpass(a, 700.0, 950.0, 5.0);
+    Signal b = voice;
+    sweepBandpass(b, 1150.0, 1400.0, 6.0);
+    Signal c = voice;
+    bandpass(c, 2600.0, 7.0);
+    mix(a, b, 0, 0.8);
+    mix(a, c, 0, 0.5);
+    Signal breath = noise(1.3, rng);
+    bandpass(breath, 1800.0, 1.0);
+    mix(a, breath, 0, 0.08);
+    swell(a, 0.08, 0.35);
+    saturate(a, 2.0);
+    return a;
+}
+
+Signal hit(Rng& rng) {
+    Signal s = thump(95.0, 0.3, 2500.0, rng);
+    saturate(s, 2.5);
+    return s;
+}
+
+Signal pepperSpray(Rng& rng) {
+    // Valve click, then a pressurised hiss that sputters out.
+    Signal s = click(3200.0, 0.03, rng);
+    Signal hiss = noise(1.0, rng);
+    highpass(hiss, 3500.0);
+    swell(hiss, 0.03, 0.35);
+    Signal sputter = grains(0.3, 70.0, 0.01, rng);
+    highpass(sputter, 2500.0);
+    mix(hiss, sputter, 0.7, 0.5);
+    mix(s, hiss, 0.02, 0.8);
+    return s;
+}
+
+Signal shotgunShot(Rng& rng) {
+    // Blast, body kick and the room's tail.
+    Signal blast = noise(0.2, rng);
+    lowpass(blast, 5000.0);
+    decay(blast, 0.0005, 0.03);
+    Signal kick = sweep(0.35, 140.0, 45.0);
+    decay(kick, 0.001, 0.09);
+    Signal tail = noise(1.2, rng);
+    lowpass(tail, 900.0);
+    decay(tail, 0.02, 0.3);
+    Signal s = blast;
+    mix(s, kick, 0, 1.2);
+    mix(s, tail, 0.01, 0.45);
+    saturate(s, 3.0);
+    return s;
+}
+
+Signal crossbowShot(Rng& rng) {
+    // The string released (a low pluck) and the bolt whistling away.
+    Signal s = pluck(0.5, 98.0, 0.995, rng);
+    lowpass(s, 2500.0);
+    Signal snap = click(1800.0, 0.02, rng);
+    mix(s, snap, 0, 0.6);
+    Signal whoosh = noise(0.5, rng);
+    sweepBandpass(whoosh, 2500.0, 700.0, 4.0);
+    swell(whoosh, 0.05, 0.3);
+    mix(s, whoosh, 0.03, 0.5);
+    return s;
+}
+
+Signal clockRing(Rng& rng) {
+    // An alarm clock: the hammer between two bells, sixteen strikes a second.
+    Signal s = silence(2.0);
+    for (int i = 0; i < 30; ++i) {
+        const bool left = i % 2 == 0;
+        Signal bell = ring(left ? std::vector<double>{2093.0, 5021.0, 6880.0}
+                                : std::vector<double>{2349.0, 5610.0, 7310.0},
+                           0.25, 0.08);
+        Signal strike = click(4000.0, 0.01, rng);
+        mix(bell, strike, 0, 0.3);
+        mix(s, bell, 0.0625 * i, 0.8);
+    }
+    swell(s, 0.005, 0.25);
+    return s;
+}
+
+// ---- the interface ----------------------------------------------------------------------------
+
+Signal pickUp(Rng&) {
+    // Two bright notes going up.
+    Signal s = silence(0.4);
+    Signal a = tone(0.18, 659.3, Wave::Triangle);
+    decay(a, 0.003, 0.06);
+    Signal b = tone(0.3, 987.8, Wave::Triangle);
+    decay(b, 0.003, 0.09);
+    mix(s, a, 0.0, 0.8);
+    mix(s, b, 0.08, 0.9);
+    return s;
+}
+
+Signal drop(Rng& rng) {
+    // A note falling away, and a soft thunk.
+    Signal s = sweep(0.3, 520.0, 220.0, Wave::Triangle);
+    decay(s, 0.003, 0.08);
+    Signal thunk = thump(130.0, 0.15, 1000.0, rng);
+    mix(s, thunk, 0.12, 0.7);
+    return s;
+}
+
+Signal uiClick(Rng& rng) {
+    Signal s = click(1500.0, 0.04, rng);
+    Signal tick = tone(0.03, 1200.0, Wave::Square);
+    lowpass(tick, 3000.0);
+    decay(tick, 0.0005, 0.006);
+    mix(s, tick, 0, 0.5);
+    return s;
+}
+
+// ---- music and ambience -----------------------------------------------------------------------
+
+// A soft pad note: detuned sines, slow in and out.
+Signal pad(double hz, double seconds) {
+    Signal s = tone(seconds, hz);
+    Signal d = tone(seconds, hz * 1.004);
+    mix(s, d, 0, 0.8);
+    Signal o = tone(seconds, hz * 2.0, Wave::Triangle);
+    mix(s, o, 0, 0.15);
+    swell(s, seconds * 0.35, seconds * 0.4);
+    return s;
+}
+
+// A music-box note.
+Signal chime(double hz, double seconds) {
+    Signal s = tone(seconds, hz);
+    Signal h = tone(seconds, hz * 3.0);
+    mix(s, h, 0, 0.25);
+    decay(s, 0.003, seconds * 0.3);
+    return s;
+}
+
+Signal musicCalm(Rng&) {
+    // Four bars of slow minor chords (Am, F, C, E), a music box wandering over them; loops.
+    constexpr double kBar = 4.0;
+    const double a3 = 220.0;
+    const std::array<std::array<double, 3>, 4> chords{{
+        {0, 3, 7},   // A minor
+        {-4, 0, 3},  // F major
+        {3, 7, 10},  // C major
+        {-5, -1, 2}, // E major
+    }};
+    const std::array<double, 16> melody{12, 15, 19, 15, 8,  12, 15, 12,
+                                        10, 15, 19, 22, 11, 14, 19, 14};
+    Signal s = silence(kBar * 4);
+    for (size_t bar = 0; bar < chords.size(); ++bar) {
+        for (const double st : chords[bar]) {
+            mix(s, pad(note(a3 * 0.5, st), kBar), kBar * static_cast<double>(bar), 0.22);
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            const double at = kBar * static_cast<double>(bar) + static_cast<double>(k);
+            mix(s, chime(note(a3, melody[bar * 4 + k]), 1.2), at + 0.02, 0.18);
+        }
+    }
+    s.resize(samplesFor(kBar * 4));
+    lowpass(s, 3500.0);
+    return s;
+}
+
+Signal musicChase(Rng& rng) {
+    // 150 beats per minute: driving bass eighths, kick, hats, a shrieking string tremolo on top.
+    constexpr double kBeat = 60.0 / 150.0;
+    constexpr int kBeats = 16;
+    Signal s = silence(kBeat * kBeats);
+    const std::array<double, 4> roots{0, 0, 1, -1}; // E, E, F, D#: semitones over E1
+    for (int b = 0; b < kBeats; ++b) {
+        const double t = kBeat * b;
+        const double root = note(41.2, roots[static_cast<size_t>(b / 4)]);
+        for (int e = 0; e < 2; ++e) {
+            Signal bass = tone(kBeat * 0.45, root * 2.0, Wave::Saw);
+            lowpass(bass, 600.0, 2.0);
+            decay(bass, 0.002, kBeat * 0.25);
+            mix(s, bass, t + e * kBeat * 0.5, 0.45);
+        }
+        Signal kick = sweep(0.18, 120.0, 45.0);
+        decay(kick, 0.001, 0.05);
+        mix(s, kick, t, 0.8);
+        Signal hat = noise(0.05, rng);
+        highpass(hat, 7000.0);
+        decay(hat, 0.0005, 0.012);
+        mix(s, hat, t + kBeat * 0.5, 0.3);
+    }
+    Signal strings = vibrato(kBeat * kBeats, note(329.6, 1), note(329.6, 1), 12.0, 0.25, Wave::Saw);
+    Signal tremolo = tone(kBeat * kBeats, 10.0);
+    for (size_t i = 0; i < strings.size(); ++i) {
+        strings[i] *= 0.6f + 0.4f * tremolo[i];
+    }
+    bandpass(strings, 1400.0, 1.5);
+    mix(s, strings, 0, 0.25);
+    return s;
+}
+
+Signal ambienceHouse(Rng& rng) {
+    // An old house at night: a low room tone, a mains hum, a far board settling now and then.
+    constexpr double kLength = 12.0;
+    Signal s = noise(kLength, rng);
+    lowpass(s, 140.0);
+    gain(s, 2.0);
+    Signal hum = tone(kLength, 50.0);
+    Signal hum2 = tone(kLength, 100.0);
+    mix(hum, hum2, 0, 0.3);
+    mix(s, hum, 0, 0.05);
+    for (const double at : {2.5, 7.8}) {
+        Signal far = creakOf(0.7, 30.0, 55.0, 380.0, rng);
+        lowpass(far, 1200.0);
+        mix(s, far, at, 0.12);
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal creak(Rng& rng) {
+    return creakOf(0.9, 35.0, 90.0, 610.0, rng);
+}
+
+// ---- the table: one line per clip -------------------------------------------------------------
+
+constexpr Recipe kRecipes[] = {
+    {"footstepWood1", [](Rng& r) { return footstep(Floor::Wood, 0, r); }},
+    {"footstepWood2", [](Rng& r) { return footstep(Floor::Wood, 1, r); }},
+    {"footstepWood3", [](Rng& r) { return footstep(Floor::Wood, 2, r); }},
+    {"footstepGravel1", [](Rng& r) { return footstep(Floor::Gravel, 0, r); }},
+    {"footstepGravel2", [](Rng& r) { return footstep(Floor::Gravel, 1, r); }},
+    {"footstepGravel3", [](Rng& r) { return footstep(Floor::Gravel, 2, r); }},
+    {"footstepWater1", [](Rng& r) { return footstep(Floor::Water, 0, r); }},
+    {"footstepWater2", [](Rng& r) { return footstep(Floor::Water, 1, r); }},
+    {"footstepWater3", [](Rng& r) { return footstep(Floor::Water, 2, r); }},
+    {"doorOpen", doorOpen},
+    {"doorClose", doorClose},
+    {"doorLocked", doorLocked},
+    {"drawerOpen", drawerOpen},
+    {"drawerClose", drawerClose},
+    {"fallingObject", fallingObject},
+    {"glassBreak", glassBreak},
+    {"bearTrapSnap", bearTrapSnap},
+    {"heartbeat", heartbeat},
+    {"windFall", windFall, 0.8},
+    {"splash", splash},
+    {"caughtScream", caughtScream},
+    {"hit", hit},
+    {"pepperSpray", pepperSpray, 0.8},
+    {"shotgunShot", shotgunShot, 0.95},
+    {"crossbowShot", crossbowShot},
+    {"clockRing", clockRing, 0.8},
+    {"pickUp", pickUp, 0.7},
+    {"drop", drop, 0.7},
+    {"uiClick", uiClick, 0.6},
+    {"music_calm", musicCalm, 0.6},
+    {"music_chase", musicChase, 0.7},
+    {"ambienceHouse", ambienceHouse, 0.5},
+    {"creak", creak},
+};
+
+} // namespace
+
+std::span<const Recipe> recipes() {
+    return kRecipes;
+}
+
+const Recipe* findRecipe(std::string_view name) {
+    const auto it = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+                                 [&](const Recipe& r) { return r.name == name; });
+    return it == std::end(kRecipes) ? nullptr : &*it;
+}
+
+Signal render(const Recipe& recipe) {
+    Rng rng = Rng::forName(recipe.name);
+    Signal s = recipe.make(rng);
+    fadeEdges(s);
+    normalize(s, recipe.peak);
+    return s;
+}
+
+} // namespace soundsynth
