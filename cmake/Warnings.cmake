@@ -2,7 +2,9 @@
 function(vexa_target_defaults target)
   target_compile_definitions(${target} PRIVATE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-                         -Wnon-virtual-dtor -Wno-missing-field-initializers)
+                         -Wnon-virtual-dtor -Wno-missing-field-initializers
+                         # GCC 12 reports false overlaps and bounds in inlined std::string code at -O3
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
   if(VEXA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,255 @@
+// vexa: the game. In a window by default; headless for scenario runs and tests.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/Runtime.h"
+#include "app/Scenario.h"
+#include "engine/settings/Settings.h"
+
+
+namespace {
+
+constexpr const char* kUsage = R"(Vexa's House
+
+usage: vexa [options]
+  --scene NAME          scene to start in (default: Splash)
+  --headless            no window, no sound; runs --seconds of game time
+  --seconds S           how long to run (headless default 10; windowed: until closed)
+  --dt D                fixed frame time of a headless run (default 1/60)
+  --seed N              seed of the game's random source (default 1)
+  --settings FILE       start from the integer settings in FILE (JSON); nothing is written back
+  --user-data DIR       folder of the durable settings (default: the user's data folder)
+  --input SCRIPT        scripted input (see README)
+  --watch EXPR          print EXPR each line (repeatable)
+  --watch-every S       print every S game seconds instead of every frame
+  --screenshot FILE     write a PNG of the frame at --at seconds (needs rendering)
+  --at S                when to take the screenshot (default 1)
+  --assets DIR          asset folder (default: the shipped assets)
+  --free-look           a free debug camera instead of the player
+  --size WxH            window size (default 1280x720)
+)";
+
+struct Args {
+    std::string scene = "Splash";
+    bool headless = false;
+    double seconds = -1;
+    double dt = 1.0 / 60.0;
+    uint64_t seed = 1;
+    std::string settingsFile;
+    std::string userData;
+    std::string inputScript;
+    std::vector<std::string> watches;
+    double watchEvery = 0;
+    std::string screenshot;
+    double at = 1;
+    std::string assets;
+    bool freeLook = false;
+    int width = 1280, height = 720;
+};
+
+bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string k = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = k + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](double& out) {
+            std::string v;
+            if (!value(v)) {
+                return false;
+            }
+            try {
+                size_t used = 0;
+                out = std::stod(v, &used);
+                if (used != v.size()) {
+                    throw std::invalid_argument(v);
+                }
+            } catch (...) {
+                error = k + " needs a number, got \"" + v + "\"";
+                return false;
+            }
+            return true;
+        };
+        std::string s;
+        double d;
+        if (k == "--help" || k == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (k == "--scene") {
+            if (!value(a.scene)) {
+                return false;
+            }
+        } else if (k == "--headless") {
+            a.headless = true;
+        } else if (k == "--seconds") {
+            if (!number(a.seconds)) {
+                return false;
+            }
+        } else if (k == "--dt") {
+            if (!number(a.dt)) {
+                return false;
+            }
+            if (a.dt <= 0) {
+                error = "--dt must be positive";
+                return false;
+            }
+        } else if (k == "--seed") {
+            if (!number(d)) {
+                return false;
+            }
+            a.seed = static_cast<uint64_t>(d);
+        } else if (k == "--settings") {
+            if (!value(a.settingsFile)) {
+                return false;
+            }
+        } else if (k == "--user-data") {
+            if (!value(a.userData)) {
+                return false;
+            }
+        } else if (k == "--input") {
+            if (!value(a.inputScript)) {
+                return false;
+            }
+        } else if (k == "--watch") {
+            if (!value(s)) {
+                return false;
+            }
+            a.watches.push_back(s);
+        } else if (k == "--watch-every") {
+            if (!number(a.watchEvery)) {
+                return false;
+            }
+        } else if (k == "--screenshot") {
+            if (!value(a.screenshot)) {
+                return false;
+            }
+        } else if (k == "--at") {
+            if (!number(a.at)) {
+                return false;
+            }
+        } else if (k == "--assets") {
+            if (!value(a.assets)) {
+                return false;
+            }
+        } else if (k == "--free-look") {
+            a.freeLook = true;
+        } else if (k == "--size") {
+            if (!value(s) || std::sscanf(s.c_str(), "%dx%d", &a.width, &a.height) != 2) {
+                error = "--size takes WxH";
+                return false;
+            }
+        } else {
+            error = "unknown option " + k;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::stringstream b;
+    b << in.rdbuf();
+    out = b.str();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    std::string error;
+    if (!parseArgs(argc, argv, args, error)) {
+        std::fprintf(stderr, "vexa: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    vexa::RuntimeOptions options;
+    options.assets = args.assets.empty() ? vexa::defaultAssetRoot() : std::filesystem::path(args.assets);
+    options.seed = args.seed;
+    options.headless = args.headless;
+
+    if (!args.headless) {
+        std::fprintf(stderr, "vexa: this build has no window yet; use --headless\n");
+        return 2;
+    }
+
+    auto world = vexa::makeWorld(options);
+    world->log().setStderrEnabled(true);
+
+    // Settings: a scenario starts from a file and writes nowhere; a game keeps them durably.
+    if (!args.settingsFile.empty()) {
+        auto& s = world->addService<engine::MemorySettings>();
+        world->exposeServiceAs<engine::Settings>(s);
+        std::string text;
+        if (!readFile(args.settingsFile, text)) {
+            std::fprintf(stderr, "vexa: cannot read settings file %s\n", args.settingsFile.c_str());
+            return 2;
+        }
+        try {
+            const auto j = nlohmann::json::parse(text);
+            for (const auto& [k, v] : j.items()) {
+                if (!v.is_number_integer()) {
+                    throw std::runtime_error("\"" + k + "\" is not an integer");
+                }
+                s.setInt(k, v.get<int>());
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vexa: bad settings file %s: %s\n", args.settingsFile.c_str(),
+                         e.what());
+            return 2;
+        }
+    } else {
+        const std::filesystem::path folder =
+            args.userData.empty() ? engine::defaultUserDataFolder() : std::filesystem::path(args.userData);
+        auto& s = world->addService<engine::FileSettings>(folder / "settings.json", world->log());
+        world->exposeServiceAs<engine::Settings>(s);
+    }
+
+    vexa::ScenarioOptions scenario;
+    scenario.scene = args.scene;
+    scenario.dt = args.dt;
+    scenario.watchEvery = args.watchEvery;
+    scenario.watches = args.watches;
+    if (!args.inputScript.empty()) {
+        std::string text;
+        if (!readFile(args.inputScript, text)) {
+            std::fprintf(stderr, "vexa: cannot read input script %s\n", args.inputScript.c_str());
+            return 2;
+        }
+        auto events = vexa::parseScript(text, args.inputScript, error);
+        if (!events) {
+            std::fprintf(stderr, "vexa: %s\n", error.c_str());
+            return 2;
+        }
+        scenario.script = std::move(*events);
+    }
+
+    std::vector<std::string> errors;
+    if (!world->loadSceneNow(args.scene, &errors)) {
+        std::fprintf(stderr, "vexa: scene \"%s\" did not load (%zu errors)\n", args.scene.c_str(),
+                     errors.size());
+        return 1;
+    }
+
+
+
+    if (args.headless) {
+        world->log().setStderrEnabled(true);
+        scenario.seconds = args.seconds < 0 ? 10 : args.seconds;
+        return vexa::runScenario(*world, scenario, stdout);
+    }
+
+    return 0;
+}

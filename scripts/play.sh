@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the release preset and starts the game in a window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target vexa
+exec ./build/release/app/vexa "$@"

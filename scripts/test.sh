@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the debug preset and runs every test (ctest), the scene check included.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset debug
+cmake --build --preset debug -j "$(nproc)"
+ctest --preset debug -j "$(nproc)"
