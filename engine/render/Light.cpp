@@ -1,0 +1,31 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+LightType Light::lightType() const {
+    if (type == "directional") {
+        return LightType::Directional;
+    }
+    if (type == "spot") {
+        return LightType::Spot;
+    }
+    return LightType::Point;
+}
+
+bool Light::isKnownType(const std::string& name) {
+    return name == "point" || name == "directional" || name == "spot";
+}
+
+RenderSettings* RenderSettings::find(World& world) {
+    for (RenderSettings* s : world.findObjectsOfType<RenderSettings>()) {
+        if (s->isActiveAndEnabled()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

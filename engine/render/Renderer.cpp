@@ -1,0 +1,827 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shaders.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+QualityPreset qualityPreset(int level) {
+    static constexpr std::array<QualityPreset, 3> kPresets{{{2, 0.5f}, {4, 0.75f}, {8, 1.0f}}};
+    return kPresets[static_cast<size_t>(std::clamp(level, 0, 2))];
+}
+
+namespace {
+
+static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as 12 packed floats");
+
+struct GpuMesh {
+    gl::VertexArray vao;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    GLsizei indexCount = 0;
+    Vec3 center{0, 0, 0};
+    float radius = 0;
+};
+
+GpuMesh upload(const MeshGeometry& g) {
+    GpuMesh m;
+    m.vao = gl::makeVertexArray();
+    m.vertices = gl::makeBuffer();
+    m.indices = gl::makeBuffer();
+    glBindVertexArray(m.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)),
+                 g.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * 4),
+                 g.indices.data(), GL_STATIC_DRAW);
+    const struct {
+        GLuint index;
+        GLint size;
+        size_t offset;
+    } attributes[] = {{0, 3, 0}, {1, 3, 12}, {2, 2, 24}, {3, 4, 32}};
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.index);
+        glVertexAttribPointer(a.index, a.size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(a.offset));
+    }
+    glBindVertexArray(0);
+    m.indexCount = static_cast<GLsizei>(g.indices.size());
+    m.center = g.boundsCenter();
+    m.radius = g.boundsRadius();
+    return m;
+}
+
+gl::Texture uploadTexture(const PixelBuffer& p) {
+    gl::Texture t = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, t.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = p.channels == 3 ? GL_RGB : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, p.channels == 3 ? GL_RGB8 : GL_RGBA8, p.width, p.height, 0,
+                 format, GL_UNSIGNED_BYTE, p.data.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Repeat, so that scrolling the offset wraps as scene data expects.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t;
+}
+
+struct MeshProgram {
+    gl::Program program;
+    GLint model, normalMatrix, viewProjection, textureOffset, color, texture, lit, ambient,
+        cameraPos, lightCount, lightPos, lightColor, lightSpot, lightSpotInner, fogColor, fog;
+};
+
+struct ParticleProgram {
+    gl::Program program;
+    GLint viewProjection, cameraRight, cameraUp, cameraPos, fogColor, fog;
+};
+
+struct LineProgram {
+    gl::Program program;
+    GLint viewProjection;
+};
+
+// One light as the shader wants it.
+struct LightData {
+    Vec4 pos;
+    Vec4 color;
+    Vec4 spot;
+    float spotInner;
+    bool directional;
+    Vec3 position;
+    float range;
+    float strength;
+};
+
+struct DrawItem {
+    const GpuMesh* mesh;
+    GLuint texture;
+    Mat4 model;
+    Vec4 color;
+    Vec2 offset;
+    bool lit;
+    Vec3 center; // world bounds
+    float radius;
+    float viewDepth;
+};
+
+struct Frustum {
+    std::array<Vec4, 6> planes;
+    explicit Frustum(const Mat4& m) {
+        const Mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (auto& p : planes) {
+            p /= glm::length(Vec3(p));
+        }
+    }
+    bool visible(const Vec3& c, float r) const {
+        return std::all_of(planes.begin(), planes.end(),
+                           [&](const Vec4& p) { return glm::dot(Vec3(p), c) + p.w >= -r; });
+    }
+};
+
+Vec4 toVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    World& world;
+    Window& window;
+    RendererConfig config;
+    int quality = 2;
+    bool debug = false;
+    RenderStats stats;
+
+    MeshProgram mesh;
+    ParticleProgram particles;
+    LineProgram lines;
+
+    PrimitiveCache primitives;
+    std::map<PrimitiveShape, GpuMesh> primitiveMeshes;
+    struct CombinedEntry {
+        std::weak_ptr<const MeshGeometry> source;
+        GpuMesh gpu;
+    };
+    std::map<const MeshGeometry*, CombinedEntry> combinedMeshes;
+    struct TextureEntry {
+        std::weak_ptr<const TextureImage> source;
+        gl::Texture gpu;
+    };
+    std::map<const TextureImage*, TextureEntry> textures;
+    gl::Texture white;
+    std::set<std::string> warned;
+
+    gl::VertexArray particleVao;
+    gl::Buffer particleCorners;
+    gl::Buffer particleInstances;
+    gl::VertexArray lineVao;
+    gl::Buffer lineBuffer;
+
+    gl::Framebuffer scaledFbo;
+    gl::Texture scaledColor;
+    gl::Renderbuffer scaledDepth;
+    glm::ivec2 scaledSize{0, 0};
+
+    int nextId = 1;
+    std::vector<std::pair<int, DebugProvider>> debugProviders;
+    std::vector<std::pair<int, Overlay>> overlays;
+
+    // Per frame.
+    std::vector<LightData> frameLights;
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<float> particleData;
+    std::vector<float> lineData;
+
+    Impl(World& w, Window& win, RendererConfig c) : world(w), window(win), config(c) {
+        window.makeCurrent();
+        const std::string header = config.glslEs ? shaders::kEsHeader : shaders::kDesktopHeader;
+        buildPrograms(header);
+        const uint8_t px[4] = {255, 255, 255, 255};
+        white = uploadTexture(PixelBuffer{1, 1, 4, {px, px + 4}});
+
+        particleVao = gl::makeVertexArray();
+        particleCorners = gl::makeBuffer();
+        particleInstances = gl::makeBuffer();
+        glBindVertexArray(particleVao.id());
+        const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+        glBindBuffer(GL_ARRAY_BUFFER, particleCorners.id());
+        glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, particleInstances.id());
+        for (GLuint a : {1u, 2u}) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 32,
+                                  reinterpret_cast<const void*>(static_cast<size_t>(a - 1) * 16));
+            glVertexAttribDivisor(a, 1);
+        }
+        lineVao = gl::makeVertexArray();
+        lineBuffer = gl::makeBuffer();
+        glBindVertexArray(lineVao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, lineBuffer.id());
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 28, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<const void*>(12));
+        glBindVertexArray(0);
+        setQuality(config.qualityLevel);
+    }
+
+    void buildPrograms(const std::string& header) {
+        mesh.program =
+            gl::buildProgram(header, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+        const GLuint p = mesh.program.id();
+        auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
+        mesh.model = u("uModel");
+        mesh.normalMatrix = u("uNormalMatrix");
+        mesh.viewProjection = u("uViewProjection");
+        mesh.textureOffset = u("uTextureOffset");
+        mesh.color = u("uColor");
+        mesh.texture = u("uTexture");
+        mesh.lit = u("uLit");
+        mesh.ambient = u("uAmbient");
+        mesh.cameraPos = u("uCameraPos");
+        mesh.lightCount = u("uLightCount");
+        mesh.lightPos = u("uLightPos");
+        mesh.lightColor = u("uLightColor");
+        mesh.lightSpot = u("uLightSpot");
+        mesh.lightSpotInner = u("uLightSpotInner");
+        mesh.fogColor = u("uFogColor");
+        mesh.fog = u("uFog");
+
+        particles.program = gl::buildProgram(header, shaders::kParticleVertex,
+                                             shaders::kParticleFragment, "particle");
+        const GLuint q = particles.program.id();
+        particles.viewProjection = glGetUniformLocation(q, "uViewProjection");
+        particles.cameraRight = glGetUniformLocation(q, "uCameraRight");
+        particles.cameraUp = glGetUniformLocation(q, "uCameraUp");
+        particles.cameraPos = glGetUniformLocation(q, "uCameraPos");
+        particles.fogColor = glGetUniformLocation(q, "uFogColor");
+        particles.fog = glGetUniformLocation(q, "uFog");
+
+        lines.program =
+            gl::buildProgram(header, shaders::kLineVertex, shaders::kLineFragment, "line");
+        lines.viewProjection = glGetUniformLocation(lines.program.id(), "uViewProjection");
+    }
+
+    void setQuality(int level) {
+        if (level < 0 || level > 2) {
+            world.log().warning("render quality level " + std::to_string(level) +
+                                " is not 0, 1 or 2; using " +
+                                std::to_string(std::clamp(level, 0, 2)));
+        }
+        quality = std::clamp(level, 0, 2);
+    }
+
+    void warnOnce(const std::string& key, const std::string& line) {
+        if (warned.insert(key).second) {
+            world.log().warning(line);
+        }
+    }
+
+    const GpuMesh* primitive(PrimitiveShape s) {
+        auto it = primitiveMeshes.find(s);
+        if (it == primitiveMeshes.end()) {
+            it = primitiveMeshes.emplace(s, upload(*primitives.get(s))).first;
+        }
+        return &it->second;
+    }
+
+    const GpuMesh* combined(const std::shared_ptr<const MeshGeometry>& g) {
+        auto it = combinedMeshes.find(g.get());
+        if (it == combinedMeshes.end() || it->second.source.expired()) {
+            CombinedEntry e{g, upload(*g)};
+            it = combinedMeshes.insert_or_assign(g.get(), std::move(e)).first;
+        }
+        return &it->second.gpu;
+    }
+
+    GLuint texture(const AssetRef<TextureImage>& ref) {
+        const TextureImage* image = ref.get();
+        if (!image || image->pixels.empty()) {
+            return white.id();
+        }
+        auto it = textures.find(image);
+        if (it == textures.end() || it->second.source.expired()) {
+            TextureEntry e{ref.asset, uploadTexture(image->pixels)};
+            it = textures.insert_or_assign(image, std::move(e)).first;
+        }
+        return it->second.gpu.id();
+    }
+
+    void dropStaleCaches() {
+        std::erase_if(combinedMeshes, [](const auto& e) { return e.second.source.expired(); });
+        std::erase_if(textures, [](const auto& e) { return e.second.source.expired(); });
+    }
+
+    // ---- per frame
+
+    void gatherLights() {
+        frameLights.clear();
+        for (Light* l : world.findObjectsOfType<Light>()) {
+            if (!l->isActiveAndEnabled() || !(l->intensity > 0)) {
+                continue;
+            }
+            if (!Light::isKnownType(l->type)) {
+                warnOnce("light:" + l->type, "Light on " + l->gameObject().path() +
+                                                 ": unknown type \"" + l->type +
+                                                 "\", drawn as a point light");
+            }
+            const Transform& t = l->transform();
+            const Vec3 rgb = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+            const LightType type = l->lightType();
+            LightData d{};
+            d.directional = type == LightType::Directional;
+            d.position = t.position();
+            d.range = std::max(l->range, 0.001f);
+            d.strength = l->intensity * std::max({l->color.r, l->color.g, l->color.b});
+            d.color = Vec4(rgb, d.range);
+            const Vec3 forward = t.forward();
+            if (d.directional) {
+                d.pos = Vec4(-forward, 0);
+            } else {
+                d.pos = Vec4(d.position, type == LightType::Spot ? 2.0f : 1.0f);
+                const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+                d.spot = Vec4(forward, std::cos(half));
+                d.spotInner = std::cos(half * 0.75f);
+            }
+            frameLights.push_back(d);
+        }
+        stats.lights = static_cast<int>(frameLights.size());
+    }
+
+    // The lights that matter most for an object, strongest first.
+    int pickLights(const Vec3& center, float radius, std::array<int, shaders::kMaxLights>& out) {
+        const int cap = qualityPreset(quality).maxLightsPerObject;
+        std::array<std::pair<float, int>, shaders::kMaxLights> best{};
+        int count = 0;
+        for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
+            const LightData& l = frameLights[static_cast<size_t>(i)];
+            float score;
+            if (l.directional) {
+                score = 1e6f + l.strength;
+            } else {
+                const float dist = std::max(glm::length(l.position - center) - radius, 0.0f);
+                if (dist >= l.range) {
+                    continue;
+                }
+                const float t = dist / l.range;
+                score = l.strength * (1 - t * t);
+            }
+            if (count < cap) {
+                best[static_cast<size_t>(count++)] = {score, i};
+            } else if (score > best[static_cast<size_t>(cap - 1)].first) {
+                best[static_cast<size_t>(cap - 1)] = {score, i};
+            } else {
+                continue;
+            }
+            std::sort(best.begin(), best.begin() + count,
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+        }
+        for (int i = 0; i < count; ++i) {
+            out[static_cast<size_t>(i)] = best[static_cast<size_t>(i)].second;
+        }
+        return count;
+    }
+
+    void uploadLights(const std::array<int, shaders::kMaxLights>& picked, int count) {
+        std::array<Vec4, shaders::kMaxLights> pos{}, color{}, spot{};
+        std::array<float, shaders::kMaxLights> inner{};
+        for (int i = 0; i < count; ++i) {
+            const LightData& l = frameLights[static_cast<size_t>(picked[static_cast<size_t>(i)])];
+            pos[static_cast<size_t>(i)] = l.pos;
+            color[static_cast<size_t>(i)] = l.color;
+            spot[static_cast<size_t>(i)] = l.spot;
+            inner[static_cast<size_t>(i)] = l.spotInner;
+        }
+        glUniform1i(mesh.lightCount, count);
+        if (count > 0) {
+            glUniform4fv(mesh.lightPos, count, &pos[0].x);
+            glUniform4fv(mesh.lightColor, count, &color[0].x);
+            glUniform4fv(mesh.lightSpot, count, &spot[0].x);
+            glUniform1fv(mesh.lightSpotInner, count, inner.data());
+        }
+    }
+
+    void addItem(std::vector<DrawItem>& list, const GpuMesh* m, GLuint tex, const Mat4& model,
+                 const Vec4& color, const Vec2& offset, bool lit, const Frustum& frustum,
+                 const Mat4& view) {
+        const Vec3 center = Vec3(model * Vec4(m->center, 1));
+        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                      glm::length(Vec3(model[2]))});
+        const float radius = m->radius * scale;
+        if (!frustum.visible(center, radius)) {
+            ++stats.objectsCulled;
+            return;
+        }
+        const float depth = (view * Vec4(center, 1)).z;
+        list.push_back(DrawItem{m, tex, model, color, offset, lit, center, radius, depth});
+    }
+
+    void gatherRenderers(const Frustum& frustum, const Mat4& view) {
+        opaque.clear();
+        transparent.clear();
+        for (MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
+            if (!r->isActiveAndEnabled()) {
+                continue;
+            }
+            const Mat4& model = r->transform().localToWorld();
+            const Vec4 tint = toVec4(r->color);
+            if (r->combined) {
+                for (const auto& part : r->combined->parts) {
+                    if (!part.geometry || part.geometry->indices.empty()) {
+                        continue;
+                    }
+                    const ShaderTraits t = shaderTraits(part.shader);
+                    addItem(t.transparent ? transparent : opaque, combined(part.geometry),
+                            texture(part.texture), model, tint, part.textureOffset, t.lit, frustum,
+                            view);
+                }
+                continue;
+            }
+            const auto shape = primitiveFromName(r->mesh);
+            if (!shape) {
+                warnOnce("mesh:" + r->mesh, "MeshRenderer on " + r->gameObject().path() +
+                                                ": unknown mesh \"" + r->mesh + "\", not drawn");
+                continue;
+            }
+            const ShaderTraits t = r->traits();
+            if (t.transparent && !(r->color.a > 0)) {
+                continue; // fully faded out
+            }
+            addItem(t.transparent ? transparent : opaque, primitive(*shape), texture(r->texture),
+                    model, tint, r->textureOffset, t.lit, frustum, view);
+        }
+        // Front to back saves shading hidden pixels; back to front blends correctly.
+        std::sort(opaque.begin(), opaque.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
+        std::stable_sort(
+            transparent.begin(), transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    }
+
+    void drawItems(const std::vector<DrawItem>& items) {
+        std::array<int, shaders::kMaxLights> lastPicked{};
+        int lastCount = -1;
+        GLuint lastTexture = 0;
+        for (const DrawItem& d : items) {
+            std::array<int, shaders::kMaxLights> picked{};
+            const int count = d.lit ? pickLights(d.center, d.radius, picked) : 0;
+            if (count != lastCount ||
+                !std::equal(picked.begin(), picked.begin() + count, lastPicked.begin())) {
+                uploadLights(picked, count);
+                lastPicked = picked;
+                lastCount = count;
+            }
+            if (d.texture != lastTexture) {
+                glBindTexture(GL_TEXTURE_2D, d.texture);
+                lastTexture = d.texture;
+            }
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+            glUniformMatrix4fv(mesh.model, 1, GL_FALSE, &d.model[0][0]);
+            glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+            glUniform4fv(mesh.color, 1, &d.color.x);
+            glUniform2fv(mesh.textureOffset, 1, &d.offset.x);
+            glUniform1i(mesh.lit, d.lit ? 1 : 0);
+            glBindVertexArray(d.mesh->vao.id());
+            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+            ++stats.objectsDrawn;
+        }
+    }
+
+    struct FogState {
+        Vec3 color{0, 0, 0};
+        Vec3 params{0, 0, 1};
+    };
+
+    FogState fogState(const RenderSettings* s) const {
+        FogState f;
+        if (s && s->fog) {
+            f.color = Vec3(s->fogColor.r, s->fogColor.g, s->fogColor.b);
+            f.params =
+                Vec3(1, s->fogStartDistance, std::max(s->fogEndDistance, s->fogStartDistance));
+        }
+        return f;
+    }
+
+    void drawParticles(const CameraPose& pose, const Mat4& viewProjection, const FogState& fog) {
+        particleData.clear();
+        struct Sorted {
+            float depth;
+            size_t offset;
+        };
+        std::vector<Sorted> order;
+        const Vec3 forward = normalizedOrIdentity(pose.rotation) * kForward;
+        for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
+            if (!ps->isActiveAndEnabled()) {
+                continue;
+            }
+            for (const Particle& p : ps->particles()) {
+                // Fade out over the last third of the life.
+                const float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+                const float fade = std::clamp(left * 3, 0.0f, 1.0f);
+                order.push_back(
+                    {glm::dot(p.position - pose.position, forward), particleData.size()});
+                particleData.insert(particleData.end(),
+                                    {p.position.x, p.position.y, p.position.z, ps->size,
+                                     ps->color.r, ps->color.g, ps->color.b,
+                                     std::clamp(ps->color.a, 0.0f, 1.0f) * fade});
+            }
+        }
+        stats.particles = static_cast<int>(order.size());
+        if (order.empty()) {
+            return;
+        }
+        std::sort(order.begin(), order.end(),
+                  [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+        std::vector<float> sorted;
+        sorted.reserve(particleData.size());
+        for (const Sorted& s : order) {
+            sorted.insert(sorted.end(), particleData.begin() + static_cast<long>(s.offset),
+                          particleData.begin() + static_cast<long>(s.offset + 8));
+        }
+        const Quat q = normalizedOrIdentity(pose.rotation);
+        const Vec3 right = q * kRight;
+        const Vec3 up = q * kUp;
+        glUseProgram(particles.program.id());
+        glUniformMatrix4fv(particles.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform3fv(particles.cameraRight, 1, &right.x);
+        glUniform3fv(particles.cameraUp, 1, &up.x);
+        glUniform3fv(particles.cameraPos, 1, &pose.position.x);
+        glUniform3fv(particles.fogColor, 1, &fog.color.x);
+        glUniform3fv(particles.fog, 1, &fog.params.x);
+        glBindVertexArray(particleVao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, particleInstances.id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(float)),
+                     sorted.data(), GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(order.size()));
+        ++stats.drawCalls;
+    }
+
+    void collectDebugLines() {
+        lineData.clear();
+        stats.debugLines = 0;
+        if (!debug) {
+            return;
+        }
+        DebugLines collected;
+        for (auto& [id, provider] : debugProviders) {
+            try {
+                provider(collected);
+            } catch (const std::exception& e) {
+                warnOnce("debug:" + std::to_string(id),
+                         std::string("debug view provider failed: ") + e.what());
+            }
+        }
+        for (const DebugLine& l : collected.lines()) {
+            for (const Vec3& p : {l.a, l.b}) {
+                lineData.insert(lineData.end(),
+                                {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+            }
+        }
+        stats.debugLines = static_cast<int>(collected.lines().size());
+    }
+
+    void drawDebugLines(const Mat4& viewProjection) {
+        if (lineData.empty()) {
+            return;
+        }
+        // On top of everything: colliders sit inside the meshes they stand for.
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(lines.program.id());
+        glUniformMatrix4fv(lines.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glBindVertexArray(lineVao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, lineBuffer.id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineData.size() * sizeof(float)),
+                     lineData.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineData.size() / 7));
+        ++stats.drawCalls;
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    void drawCamera(Camera& cam, glm::ivec2 size, const RenderSettings* settings) {
+        CameraLens lens = cam.lens();
+        if (!(cam.aspect > 0)) {
+            lens.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        }
+        const CameraPose pose = cam.pose();
+        const Mat4 view = viewMatrix(pose);
+        const Mat4 viewProjection = projectionMatrix(lens) * view;
+        const Frustum frustum(viewProjection);
+
+        glViewport(0, 0, size.x, size.y);
+        glDepthMask(GL_TRUE);
+        glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        gatherRenderers(frustum, view);
+        const FogState fog = fogState(settings);
+        const Color ambient = settings ? settings->ambientLight : RenderSettings().ambientLight;
+        const Vec3 ambientRgb(ambient.r, ambient.g, ambient.b);
+
+        glUseProgram(mesh.program.id());
+        glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform3fv(mesh.cameraPos, 1, &pose.position.x);
+        glUniform3fv(mesh.ambient, 1, &ambientRgb.x);
+        glUniform3fv(mesh.fogColor, 1, &fog.color.x);
+        glUniform3fv(mesh.fog, 1, &fog.params.x);
+        glUniform1i(mesh.texture, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        drawItems(opaque);
+
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawItems(transparent);
+
+        drawParticles(pose, viewProjection, fog);
+        drawDebugLines(viewProjection);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        ++stats.cameras;
+    }
+
+    void prepareScaledTarget(glm::ivec2 size) {
+        if (scaledFbo && scaledSize == size) {
+            return;
+        }
+        scaledFbo = gl::makeFramebuffer();
+        scaledColor = gl::makeTexture();
+        scaledDepth = gl::makeRenderbuffer();
+        glBindTexture(GL_TEXTURE_2D, scaledColor.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               scaledColor.id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  scaledDepth.id());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            warnOnce("fbo", "reduced-resolution frame is not supported here; drawing at full size");
+            scaledFbo.reset();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scaledSize = size;
+    }
+
+    void draw() {
+        window.makeCurrent();
+        stats = RenderStats{};
+        const glm::ivec2 size = window.drawableSize();
+        if (size.x <= 0 || size.y <= 0) {
+            return; // minimised
+        }
+        dropStaleCaches();
+        const float scale = qualityPreset(quality).resolutionScale;
+        glm::ivec2 target = size;
+        if (scale < 1) {
+            const glm::ivec2 scaled =
+                glm::max(glm::ivec2(Vec2(size) * scale + 0.5f), glm::ivec2(1));
+            prepareScaledTarget(scaled);
+            if (scaledFbo) {
+                target = scaled;
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target != size ? scaledFbo.id() : 0);
+
+        std::vector<Camera*> cameras;
+        for (Camera* c : world.findObjectsOfType<Camera>()) {
+            if (c->isActiveAndEnabled()) {
+                cameras.push_back(c);
+            }
+        }
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        glFrontFace(GL_CW); // left-handed view: outward faces wind clockwise on screen
+        if (cameras.empty()) {
+            glViewport(0, 0, target.x, target.y);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            gatherLights();
+            collectDebugLines();
+            RenderSettings* settings = RenderSettings::find(world);
+            for (Camera* c : cameras) {
+                drawCamera(*c, target, settings);
+            }
+        }
+        if (target != size) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo.id());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, target.x, target.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                              GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        glViewport(0, 0, size.x, size.y);
+        for (auto& [id, overlay] : overlays) {
+            try {
+                overlay(size);
+            } catch (const std::exception& e) {
+                warnOnce("overlay:" + std::to_string(id),
+                         std::string("overlay failed: ") + e.what());
+            }
+        }
+        glBindVertexArray(0);
+    }
+};
+
+Renderer::Renderer(World& world, Window& window, RendererConfig config)
+    : impl_(std::make_unique<Impl>(world, window, config)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render() {
+    impl_->draw();
+    impl_->window.swap();
+}
+
+void Renderer::drawFrame() {
+    impl_->draw();
+}
+
+PixelBuffer Renderer::readFrame() {
+    impl_->draw();
+    const glm::ivec2 size = impl_->window.drawableSize();
+    PixelBuffer p{size.x, size.y, 3, {}};
+    if (size.x <= 0 || size.y <= 0) {
+        return p;
+    }
+    p.data.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 3);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, p.data.data());
+    return p;
+}
+
+bool Renderer::screenshot(const std::filesystem::path& file, std::string* error) {
+    std::string why;
+    const PixelBuffer p = readFrame();
+    const bool ok = writePng(file, p, why);
+    if (!ok) {
+        impl_->world.log().error("screenshot: " + why);
+        if (error) {
+            *error = why;
+        }
+    }
+    return ok;
+}
+
+void Renderer::setQualityLevel(int level) {
+    impl_->setQuality(level);
+}
+int Renderer::qualityLevel() const {
+    return impl_->quality;
+}
+void Renderer::setDebugDraw(bool on) {
+    impl_->debug = on;
+}
+bool Renderer::debugDraw() const {
+    return impl_->debug;
+}
+
+int Renderer::addDebugProvider(DebugProvider provider) {
+    const int id = impl_->nextId++;
+    impl_->debugProviders.emplace_back(id, std::move(provider));
+    return id;
+}
+
+void Renderer::removeDebugProvider(int id) {
+    std::erase_if(impl_->debugProviders, [id](const auto& p) { return p.first == id; });
+}
+
+int Renderer::addOverlay(Overlay overlay) {
+    const int id = impl_->nextId++;
+    impl_->overlays.emplace_back(id, std::move(overlay));
+    return id;
+}
+
+void Renderer::removeOverlay(int id) {
+    std::erase_if(impl_->overlays, [id](const auto& p) { return p.first == id; });
+}
+
+glm::ivec2 Renderer::screenSize() const {
+    return impl_->window.drawableSize();
+}
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Draws the world into the window each frame (the render phase) and presents it. Cameras draw in
+// order of depth, each clearing first, so the highest one is what the player sees. Opaque
+// renderers draw front to back, transparent ones (shader names with "Transparent") back to front
+// after them, then particles, then the debug lines and the overlays (UI) on top.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/TextureImage.h"
+
+namespace engine {
+
+class World;
+class Window;
+
+struct RendererConfig {
+    // Compile the shaders as GLSL ES 3.00 instead of GLSL 3.30 core (a GLES 3.0 device, or a
+    // desktop driver with ES3 compatibility).
+    bool glslEs = false;
+    int qualityLevel = 2;
+};
+
+// What a quality level changes: the lights that reach one object, and the size of the frame
+// drawn before it is scaled up to the window.
+struct QualityPreset {
+    int maxLightsPerObject;
+    float resolutionScale;
+};
+QualityPreset qualityPreset(int level); // level clamped to 0..2
+
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int objectsDrawn = 0;
+    int objectsCulled = 0;
+    int lights = 0;
+    int particles = 0;
+    int debugLines = 0;
+};
+
+class Renderer : public Service {
+public:
+    using DebugProvider = std::function<void(DebugLines&)>;
+    // Drawn after the scene into the full window, e.g. the UI. Gets the frame size in pixels.
+    using Overlay = std::function<void(glm::ivec2 frameSize)>;
+
+    // Throws std::runtime_error when the shaders do not build on this GL.
+    Renderer(World& world, Window& window, RendererConfig config = {});
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the frame and presents it.
+    void render() override;
+    // Draws the frame into the back buffer without presenting it.
+    void drawFrame();
+    // Draws the current state and writes it as a PNG of the window's size. False (with `error`
+    // set, and a log line) when it cannot.
+    bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // Draws the current state and reads it back (RGB, bottom row first).
+    PixelBuffer readFrame();
+
+    // 0 (fast) to 2 (best); other values are clamped with a warning.
+    void setQualityLevel(int level);
+    int qualityLevel() const;
+
+    void setDebugDraw(bool on);
+    bool debugDraw() const;
+    // Returns an id for removeDebugProvider.
+    int addDebugProvider(DebugProvider provider);
+    void removeDebugProvider(int id);
+
+    int addOverlay(Overlay overlay);
+    void removeOverlay(int id);
+
+    // The window's drawable size in pixels: the screen that camera math and touches use.
+    glm::ivec2 screenSize() const;
+    const RenderStats& stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine
