@@ -1,8 +1,15 @@
 #include "app/Runtime.h"
+#include "game/Register.h"
 
 namespace vexa {
 
-// The game's subsystems register their component types here as they are built.
-void installGameTypes(engine::World& /*world*/) {}
+void installGameTypes(engine::World& world) {
+    game::registerCommonTypes(world);
+    game::registerPlayerTypes(world);
+    game::registerEnemyTypes(world);
+    game::registerDaycycleTypes(world);
+    game::registerHouseTypes(world);
+    game::registerShellTypes(world);
+}
 
 } // namespace vexa

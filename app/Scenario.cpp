@@ -43,9 +43,9 @@ struct CommandShape {
 // Commands and how many words follow them; a path may contain spaces, so path commands take
 // the rest of the line.
 constexpr CommandShape kCommands[] = {
-    {"axis", 2, 2},       {"touch", 4, 4},   {"press", 1, 99}, {"hold", 2, 99},
-    {"down", 1, 99},      {"up", 1, 99},     {"back", 0, 0},   {"key", 2, 2},
-    {"setting", 2, 2},    {"background", 0, 0}, {"foreground", 0, 0}, {"accel", 3, 3},
+    {"axis", 2, 2},    {"touch", 4, 4},      {"press", 1, 99},     {"hold", 2, 99},
+    {"down", 1, 99},   {"up", 1, 99},        {"back", 0, 0},       {"key", 2, 2},
+    {"setting", 2, 2}, {"background", 0, 0}, {"foreground", 0, 0}, {"accel", 3, 3},
 };
 
 std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -108,8 +108,8 @@ std::optional<std::vector<ScriptEvent>> parseScript(const std::string& text,
             return fail("axis value must be a number");
         }
         if (cmd == "touch") {
-            if (!toInt(e.words[1], n) || (e.words[2] != "down" && e.words[2] != "move" &&
-                                          e.words[2] != "up") ||
+            if (!toInt(e.words[1], n) ||
+                (e.words[2] != "down" && e.words[2] != "move" && e.words[2] != "up") ||
                 !toDouble(e.words[3], d) || !toDouble(e.words[4], d)) {
                 return fail("touch FINGER down|move|up X Y");
             }
@@ -290,8 +290,9 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
     for (int64_t frame = 0; frame < frames; ++frame) {
         std::vector<ScriptEvent> followUps;
         // Events due by the start of this frame, in time order.
-        std::stable_sort(pending.begin(), pending.end(),
-                         [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+        std::stable_sort(
+            pending.begin(), pending.end(),
+            [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
         size_t used = 0;
         while (used < pending.size() && pending[used].time <= clock + 1e-9) {
             if (auto err = applyEvent(world, pending[used], followUps); !err.empty()) {

@@ -10,7 +10,6 @@
 #include "app/Scenario.h"
 #include "engine/settings/Settings.h"
 
-
 namespace {
 
 constexpr const char* kUsage = R"(Vexa's House
@@ -176,7 +175,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     vexa::RuntimeOptions options;
-    options.assets = args.assets.empty() ? vexa::defaultAssetRoot() : std::filesystem::path(args.assets);
+    options.assets =
+        args.assets.empty() ? vexa::defaultAssetRoot() : std::filesystem::path(args.assets);
     options.seed = args.seed;
     options.headless = args.headless;
 
@@ -211,8 +211,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     } else {
-        const std::filesystem::path folder =
-            args.userData.empty() ? engine::defaultUserDataFolder() : std::filesystem::path(args.userData);
+        const std::filesystem::path folder = args.userData.empty()
+                                                 ? engine::defaultUserDataFolder()
+                                                 : std::filesystem::path(args.userData);
         auto& s = world->addService<engine::FileSettings>(folder / "settings.json", world->log());
         world->exposeServiceAs<engine::Settings>(s);
     }
@@ -242,8 +243,6 @@ int main(int argc, char** argv) {
                      errors.size());
         return 1;
     }
-
-
 
     if (args.headless) {
         world->log().setStderrEnabled(true);

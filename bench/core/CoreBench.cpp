@@ -87,7 +87,8 @@ void BM_LoadScene5000(benchmark::State& state) {
         out << "{\"objects\": [";
         for (int i = 0; i < 5000; ++i) {
             out << (i ? "," : "") << "{\"name\": \"Box" << i << "\", \"tag\": \"golv\", "
-                << "\"position\": [" << i % 50 << ", 0, " << i / 50 << "], \"rotation\": [0, 90, 0],"
+                << "\"position\": [" << i % 50 << ", 0, " << i / 50
+                << "], \"rotation\": [0, 90, 0],"
                 << " \"components\": [{\"type\": \"Ticker\", \"value\": " << i << "}]}";
         }
         out << "]}";

@@ -309,6 +309,17 @@ void World::keepAcrossLoads(GameObject& object) {
     root->keep_ = true;
 }
 
+void World::makeTemplate(GameObject& object) {
+    setActiveInHierarchy(object, false);
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        o.template_ = true;
+        for (Transform* t : o.transform_.children()) {
+            mark(t->gameObject());
+        }
+    };
+    mark(object);
+}
+
 // ---- copies -----------------------------------------------------------------------------------
 
 GameObject* World::copySubtree(const GameObject& src, GameObject* parent,

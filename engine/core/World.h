@@ -85,6 +85,9 @@ public:
     GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation);
     GameObject& instantiate(const GameObject& original);
     void keepAcrossLoads(GameObject& object);
+    // Turns an object built in code into a template, as the "templates" of a scene file are: it
+    // leaves the scene (no updates, no look-ups) and serves only as an original for copies.
+    void makeTemplate(GameObject& object);
 
     // Active objects only, in creation order. A name with '/' is a path from a root.
     GameObject* find(std::string_view nameOrPath) const;

@@ -51,11 +51,12 @@ TEST(Scenario, WatchesSettingsInputAndObjectsAndIsRepeatable) {
     EXPECT_EQ(first, run(args)); // same seed and script, same bytes
     const auto out = lines(first);
     ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(first.substr(0, first.find('\n')), R"({"t":0.25,"scene":"Probe","setting:DiffData":2,)"
-                             R"("setting:NightMareOnOff":1,"axis:Vertical":0.75,)"
-                             R"("Floor/Transform.position":[1.0,0.0,2.0],)"
-                             R"("Floor/GameObject.tag":"golv","exists:Hidden":true,)"
-                             R"("exists:Nope":false})");
+    EXPECT_EQ(first.substr(0, first.find('\n')),
+              R"({"t":0.25,"scene":"Probe","setting:DiffData":2,)"
+              R"("setting:NightMareOnOff":1,"axis:Vertical":0.75,)"
+              R"("Floor/Transform.position":[1.0,0.0,2.0],)"
+              R"("Floor/GameObject.tag":"golv","exists:Hidden":true,)"
+              R"("exists:Nope":false})");
     EXPECT_EQ(out[3]["t"], 1.0);
     EXPECT_EQ(out[3]["axis:Vertical"], 0.0);
 }

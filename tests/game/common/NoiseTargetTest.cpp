@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "game/Register.h"
+#include "game/common/NoiseTarget.h"
+#include "game/common/destroyTempNav.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// A noise maker that uses the timed variant, as a falling object does.
+class TimedNoise : public Component {
+public:
+    Handle<GameObject> spawnObject;
+    OldOnlyRule rule = OldOnlyRule::Replace;
+    bool placedNew = false;
+    Sequence noise() {
+        co_await placeNoiseTargetTimed(world(), spawnObject, transform().position(),
+                                       transform().rotation(), rule,
+                                       [this](const NoisePlacement& p) { placedNew = p.created; });
+    }
+};
+
+struct Counts {
+    size_t current;
+    size_t old;
+};
+
+Counts count(World& w) {
+    Counts c{0, 0};
+    for (GameObject* r : w.roots()) {
+        if (r->isDestroyed()) {
+            continue;
+        }
+        c.current += r->name() == kNoiseTarget;
+        c.old += r->name() == kOldNoiseTarget;
+    }
+    return c;
+}
+
+struct NoiseWorld : ::testing::Test {
+    World w;
+    GameObject* templ = nullptr;
+    TimedNoise* maker = nullptr;
+    void SetUp() override {
+        registerCommonTypes(w);
+        w.log().setStderrEnabled(false);
+        // The template as the scene gives it: inactive in the scene, carrying destroyTempNav.
+        templ = &w.createObject("TempNavObjects");
+        templ->addComponent<destroyTempNav>();
+        w.makeTemplate(*templ);
+        auto& m = w.createObject("Lamp");
+        m.transform().setPosition({3, 1, 4});
+        maker = &m.addComponent<TimedNoise>();
+        maker->spawnObject = templ->handle();
+        w.frame(0.02);
+    }
+    void run(double seconds) {
+        const int frames = static_cast<int>(seconds / 0.02 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            w.frame(0.02);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(NoiseWorld, NoTargetCreatesOneThatExpiresAfterFiveSeconds) {
+    maker->startSequence(maker->noise());
+    EXPECT_TRUE(maker->placedNew);
+    GameObject* t = w.find(kNoiseTarget);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(glm::length(t->transform().position() - Vec3(3, 1, 4)), 0, 1e-5);
+    run(0.5);
+    EXPECT_EQ(count(w).current, 1u);
+    run(4.52);
+    EXPECT_EQ(count(w).current, 0u);
+}
+
+TEST_F(NoiseWorld, CurrentTargetIsRenamedAndRemovedHalfASecondLater) {
+    auto& first = w.instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
+    w.frame(0.02);
+    maker->startSequence(maker->noise());
+    Counts c = count(w);
+    EXPECT_EQ(c.current, 1u);
+    EXPECT_EQ(c.old, 1u);
+    EXPECT_EQ(first.name(), kOldNoiseTarget);
+    run(0.5);
+    c = count(w);
+    EXPECT_EQ(c.current, 1u);
+    EXPECT_EQ(c.old, 0u);
+    run(5);
+    EXPECT_EQ(count(w).current, 0u);
+}
+
+TEST_F(NoiseWorld, OnlyAnOldTargetFollowsTheWritersRule) {
+    for (OldOnlyRule rule : {OldOnlyRule::Replace, OldOnlyRule::Clear}) {
+        auto& old = w.instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
+        old.setName(kOldNoiseTarget);
+        w.frame(0.02);
+        maker->rule = rule;
+        maker->startSequence(maker->noise());
+        w.frame(0.02);
+        const Counts c = count(w);
+        EXPECT_EQ(c.old, 0u);
+        EXPECT_EQ(c.current, rule == OldOnlyRule::Replace ? 1u : 0u);
+        EXPECT_EQ(maker->placedNew, rule == OldOnlyRule::Replace);
+        run(5.1);
+    }
+}
+
+TEST_F(NoiseWorld, PlainVariantLeavesTheOldTargetToExpire) {
+    w.instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
+    w.frame(0.02);
+    run(2); // the first target has 3 s left
+    placeNoiseTarget(w, *templ, {1, 0, 0}, Quat(1, 0, 0, 0), OldOnlyRule::Clear);
+    run(1);
+    EXPECT_EQ(count(w).old, 1u);
+    run(2.1);
+    const Counts c = count(w);
+    EXPECT_EQ(c.old, 0u);
+    EXPECT_EQ(c.current, 1u);
+}
