@@ -49,6 +49,8 @@ void NullAudioBackend::play(VoiceId voice, const VoiceStart& start) {
     AudioEvent& e = record(AudioEvent::Kind::Play, voice);
     e.value = start.volume;
     e.position = start.position;
+    e.held = start.paused;
+    e.spatial = start.spatial;
 }
 
 void NullAudioBackend::stop(VoiceId voice) {

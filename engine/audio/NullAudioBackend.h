@@ -30,6 +30,8 @@ struct AudioEvent {
     float value = 0;        // volume, pitch, loop (0/1), seek seconds, master volume
     Vec3 position{0, 0, 0}; // play (spatial voices), position, listener
     Vec3 forward{0, 0, 1};  // listener only
+    bool held = false;      // play only: started paused (the game is paused)
+    bool spatial = false;   // play only
 };
 
 std::string_view toString(AudioEvent::Kind kind);

@@ -73,33 +73,35 @@ void addBubbles(Signal& s, int count, double from, double to, double span, Rng& 
 enum class Floor { Wood, Gravel, Water };
 
 Signal footstep(Floor floor, int variant, Rng& rng) {
+    // Variants differ in the foot (weight, timing) and in the spot stepped on (pitch, brightness),
+    // more than chance alone would make them.
     const double v = static_cast<double>(variant);
     switch (floor) {
     case Floor::Wood: {
         // Heel then toe on hollow boards.
-        Signal s = thump(150.0 + 35.0 * v, 0.22, 1400.0 + 300.0 * v, rng);
-        Signal toe = thump(190.0 + 30.0 * v, 0.12, 2200.0, rng);
-        mix(s, toe, 0.07 + 0.015 * v, 0.45);
+        Signal s = thump(125.0 + 55.0 * v, 0.2 + 0.04 * v, 1100.0 + 600.0 * v, rng);
+        Signal toe = thump(170.0 + 50.0 * v, 0.12, 2200.0, rng);
+        mix(s, toe, 0.06 + 0.03 * v, 0.3 + 0.2 * v);
         Signal board = s;
-        bandpass(board, 420.0 + 90.0 * v, 6.0);
+        bandpass(board, 360.0 + 170.0 * v, 6.0);
         mix(s, board, 0, 0.8);
         return s;
     }
     case Floor::Gravel: {
         // Many small stones shifting, bright and scattered.
-        Signal s = grains(0.2 + 0.03 * v, 260.0 + 60.0 * v, 0.006, rng);
-        bandpass(s, 2600.0 + 700.0 * v, 0.9);
-        swell(s, 0.015, 0.12);
-        Signal press = thump(90.0 + 10.0 * v, 0.15, 700.0, rng);
-        mix(s, press, 0, 0.35);
+        Signal s = grains(0.17 + 0.06 * v, 200.0 + 130.0 * v, 0.006, rng);
+        bandpass(s, 1900.0 + 1300.0 * v, 0.9);
+        swell(s, 0.015, 0.1 + 0.03 * v);
+        Signal press = thump(80.0 + 20.0 * v, 0.15, 700.0, rng);
+        mix(s, press, 0, 0.2 + 0.2 * v);
         return s;
     }
     case Floor::Water: {
         // A foot into shallow water: a wet slap, a swash, bubbles.
-        Signal s = noise(0.38 + 0.04 * v, rng);
-        sweepBandpass(s, 1800.0 - 250.0 * v, 500.0 + 80.0 * v, 1.2);
-        decay(s, 0.01, 0.09 + 0.02 * v);
-        addBubbles(s, 5 + variant * 2, 350.0 + 60.0 * v, 900.0, 0.25, rng);
+        Signal s = noise(0.32 + 0.09 * v, rng);
+        sweepBandpass(s, 2000.0 - 450.0 * v, 450.0 + 150.0 * v, 1.2);
+        decay(s, 0.01, 0.07 + 0.04 * v);
+        addBubbles(s, 4 + variant * 4, 300.0 + 120.0 * v, 1000.0, 0.25, rng);
         return s;
     }
     }
