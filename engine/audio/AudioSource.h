@@ -27,6 +27,9 @@ public:
         value_ = clamp(v);
         return *this;
     }
+    // Fades step the volume in place: the result is clamped like any other write.
+    constexpr UnitFloat& operator+=(float d) { return *this = value_ + d; }
+    constexpr UnitFloat& operator-=(float d) { return *this = value_ - d; }
     constexpr operator float() const { return value_; }
     constexpr float value() const { return value_; }
     static constexpr float clamp(float v) { return v >= 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f); }

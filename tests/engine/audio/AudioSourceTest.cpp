@@ -27,6 +27,19 @@ private:
     World& world_;
 };
 
+// Fires a one-shot from its frame update, as game code does.
+class Gun : public Component {
+public:
+    AssetRef<AudioClip> shot;
+    bool fire = false;
+    void update() override {
+        if (fire) {
+            fire = false;
+            getComponent<AudioSource>()->playOneShot(shot);
+        }
+    }
+};
+
 } // namespace
 
 // ---- volume ------------------------------------------------------------------------------------
@@ -57,6 +70,13 @@ TEST_F(AudioWorld, VolumeIsClampedWhereverItIsWritten) {
         EXPECT_EQ(field->toJson(s).get<float>(), c.read);
     }
     EXPECT_EQ(field->fromJson(s, Json("loud"), ctx), "expected a number, got \"loud\"");
+
+    // A fade that overshoots stops at the ends.
+    s.volume = 0.9f;
+    s.volume += 0.25f;
+    EXPECT_EQ(static_cast<float>(s.volume), 1.0f);
+    s.volume -= 3.0f;
+    EXPECT_EQ(static_cast<float>(s.volume), 0.0f);
 
     // What the backend is told is the clamped value too.
     s.setVolume(7.0f);
@@ -234,6 +254,22 @@ TEST_F(AudioWorld, AOneShotEndsAfterItsLengthOverPitchInGameTime) {
     }
 }
 
+TEST_F(AudioWorld, ASoundStartedInAFrameUpdateLastsItsFullLength) {
+    AudioSource& s = source("Gun");
+    auto& gun = s.gameObject().addComponent<Gun>();
+    gun.shot = clip("bang", 0.5);
+    run(0.25);
+    gun.fire = true;
+    world.frame(kStep); // fires at game time 0.375, inside this frame
+    const double fired = backend->eventsOf(Kind::Play, "bang").at(0).time;
+    EXPECT_DOUBLE_EQ(fired, 0.375);
+    run(0.5 - kStep);
+    EXPECT_TRUE(s.isPlaying()) << "the frame it started in does not count against it";
+    run(kStep);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_DOUBLE_EQ(backend->eventsOf(Kind::Stop, "bang").at(0).time - fired, 0.5);
+}
+
 TEST_F(AudioWorld, TheClipEndsUnlessItLoops) {
     AudioSource& once = source("Once", clip("tune", 0.5));
     AudioSource& looped = source("Looped", clip("tune", 0.5));
@@ -375,6 +411,20 @@ TEST_F(AudioWorld, PlayWithoutAClipDoesNothing) {
     s.playOneShot({});
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(backend->events().size(), 0u);
+}
+
+TEST_F(AudioWorld, ClipsByNameComeFromTheAssetsOrLogOneError) {
+    LogCapture log(world.log());
+    clip("hit", 0.25);
+    const auto hit = audio->clip("hit");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.name, "hit");
+    const auto none = audio->clip("nothere");
+    EXPECT_FALSE(none);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("audio: no sound named \"nothere\""), std::string::npos)
+        << log.lines()[0].text;
 }
 
 // ---- space -------------------------------------------------------------------------------------
