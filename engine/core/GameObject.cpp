@@ -14,6 +14,20 @@ Handle<GameObject> GameObject::handle() const {
         HandleBase{&world_->slots(), slot_, world_->slots().generation(slot_)});
 }
 
+void GameObject::setName(std::string name) {
+    if (name == name_) {
+        return;
+    }
+    world_->reindex(*this, &name, nullptr);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    world_->reindex(*this, nullptr, &tag);
+}
+
 void GameObject::setLayer(int layer) {
     layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
 }

@@ -43,6 +43,8 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     o.serial_ = nextSerial_++;
     o.staged_ = staging_ > 0;
     objects_.push_back(std::move(owned));
+    indexAdd(byName_, o.name_, o);
+    indexAdd(byTag_, o.tag_, o);
     if (parent) {
         o.transform_.setParent(&parent->transform_, false);
     }
@@ -295,8 +297,14 @@ void World::processDestroys() {
                           [](const std::unique_ptr<Component>& c) { return c->destroyPending_; });
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
-        return o->destroyPending_ && !o->transform_.parent() && o->transform_.children().empty();
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+        const bool gone =
+            o->destroyPending_ && !o->transform_.parent() && o->transform_.children().empty();
+        if (gone) {
+            indexRemove(byName_, o->name_, *o);
+            indexRemove(byTag_, o->tag_, *o);
+        }
+        return gone;
     });
     listsDirty_ = false;
 }
@@ -326,7 +334,7 @@ GameObject* World::copySubtree(const GameObject& src, GameObject* parent,
                                std::unordered_map<uint64_t, HandleBase>& remap,
                                std::vector<std::pair<Component*, const Component*>>& pairs) {
     GameObject& dst = createObject(src.name_, parent);
-    dst.tag_ = src.tag_;
+    dst.setTag(src.tag_);
     dst.layer_ = src.layer_;
     dst.static_ = src.static_;
     dst.activeSelf_ = src.activeSelf_;
@@ -360,7 +368,7 @@ GameObject& World::instantiate(const GameObject& original, const Vec3& position,
     ++staging_;
     GameObject* root = copySubtree(original, nullptr, remap, pairs);
     --staging_;
-    root->name_ = original.name_ + "(Clone)";
+    root->setName(original.name_ + "(Clone)");
     root->transform_.setPositionAndRotation(position, rotation);
     for (auto& [dst, src] : pairs) {
         for (const FieldInfo& f : dst->type_->fields) {
@@ -423,8 +431,13 @@ void World::discardStaged(const std::vector<GameObject*>& staged) {
     std::erase_if(fixedUpdaters_, dead);
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
-        return o->destroyPending_ && o->staged_;
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+        const bool gone = o->destroyPending_ && o->staged_;
+        if (gone) {
+            indexRemove(byName_, o->name_, *o);
+            indexRemove(byTag_, o->tag_, *o);
+        }
+        return gone;
     });
 }
 
@@ -436,14 +449,49 @@ bool visible(const GameObject& o) {
 }
 } // namespace
 
+void World::indexAdd(Index& index, const std::string& key, GameObject& o) {
+    auto& list = index[key];
+    auto at = std::lower_bound(list.begin(), list.end(), o.serial_,
+                               [](const GameObject* e, uint64_t s) { return e->serial_ < s; });
+    list.insert(at, &o);
+}
+
+void World::indexRemove(Index& index, const std::string& key, const GameObject& o) {
+    auto it = index.find(key);
+    if (it == index.end()) {
+        return;
+    }
+    std::erase(it->second, &o);
+    if (it->second.empty()) {
+        index.erase(it);
+    }
+}
+
+void World::reindex(GameObject& o, std::string* newName, std::string* newTag) {
+    if (newName) {
+        indexRemove(byName_, o.name_, o);
+        o.name_ = std::move(*newName);
+        indexAdd(byName_, o.name_, o);
+    }
+    if (newTag) {
+        indexRemove(byTag_, o.tag_, o);
+        o.tag_ = std::move(*newTag);
+        indexAdd(byTag_, o.tag_, o);
+    }
+}
+
 GameObject* World::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         GameObject* o = findByPath(nameOrPath);
         return o && visible(*o) ? o : nullptr;
     }
-    for (const auto& o : objects_) {
-        if (!o->staged_ && visible(*o) && o->name_ == nameOrPath) {
-            return o.get();
+    auto it = byName_.find(std::string(nameOrPath));
+    if (it == byName_.end()) {
+        return nullptr;
+    }
+    for (GameObject* o : it->second) {
+        if (!o->staged_ && visible(*o)) {
+            return o;
         }
     }
     return nullptr;
@@ -470,9 +518,12 @@ GameObject* World::findByPath(std::string_view path) const {
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_) {
-        if (!o->staged_ && visible(*o) && o->tag_ == tag) {
-            return o.get();
+    auto it = byTag_.find(std::string(tag));
+    if (it != byTag_.end()) {
+        for (GameObject* o : it->second) {
+            if (!o->staged_ && visible(*o)) {
+                return o;
+            }
         }
     }
     return nullptr;
@@ -480,9 +531,12 @@ GameObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_) {
-        if (!o->staged_ && visible(*o) && o->tag_ == tag) {
-            out.push_back(o.get());
+    auto it = byTag_.find(std::string(tag));
+    if (it != byTag_.end()) {
+        for (GameObject* o : it->second) {
+            if (!o->staged_ && visible(*o)) {
+                out.push_back(o);
+            }
         }
     }
     return out;

@@ -147,6 +147,8 @@ public:
     void componentEnabledChanged(Component& c);
     void attachComponent(GameObject& object, Component& c);
     void commitStaged(const std::vector<GameObject*>& staged);
+    // Renames or retags an object, keeping the look-up indexes in creation order.
+    void reindex(GameObject& object, std::string* newName, std::string* newTag);
     void discardStaged(const std::vector<GameObject*>& staged);
 
 private:
@@ -178,6 +180,11 @@ private:
     std::unordered_map<std::type_index, Service*> serviceIndex_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Name and tag indexes, each list in creation order, for the look-ups game code makes often.
+    using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+    Index byName_, byTag_;
+    static void indexAdd(Index& index, const std::string& key, GameObject& o);
+    static void indexRemove(Index& index, const std::string& key, const GameObject& o);
     std::vector<Component*> pendingStart_;
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<GameObject*> pendingDestroy_;
