@@ -213,3 +213,23 @@ TEST(Lifecycle, ErrorsInCallbacksAreContainedAndLogged) {
     EXPECT_EQ(f.after, 0);
     EXPECT_EQ(log.count("Faulty.update on \"Broken\": missing GameObject (never set)"), 2u);
 }
+
+TEST(Lifecycle, RenamedAndRetaggedObjectsAreFoundByTheirNewNamesInCreationOrder) {
+    World w;
+    auto& first = w.createObject("TempNavObjects(Clone)");
+    auto& second = w.createObject("TempNavObjects(Clone)");
+    EXPECT_EQ(w.find("TempNavObjects(Clone)"), &first);
+    first.setName("TempNavObjects(Clone)Old");
+    EXPECT_EQ(w.find("TempNavObjects(Clone)"), &second);
+    EXPECT_EQ(w.find("TempNavObjects(Clone)Old"), &first);
+    second.setName("TempNavObjects(Clone)Old");
+    EXPECT_EQ(w.find("TempNavObjects(Clone)Old"), &first); // created first, found first
+    w.destroy(first);
+    EXPECT_EQ(w.find("TempNavObjects(Clone)Old"), &second);
+    w.frame(0.02);
+    EXPECT_EQ(w.find("TempNavObjects(Clone)Old"), &second);
+    second.setTag("BearTrapActivated");
+    EXPECT_EQ(w.findAllWithTag("BearTrapActivated"), (std::vector<GameObject*>{&second}));
+    second.setTag("Untagged");
+    EXPECT_TRUE(w.findAllWithTag("BearTrapActivated").empty());
+}
