@@ -205,15 +205,16 @@ Signal bearTrapSnap(Rng& rng) {
 // ---- the body and the air ---------------------------------------------------------------------
 
 Signal heartbeat(Rng& rng) {
-    // "Lub-dub", then rest: loops at 75 beats per minute.
+    // "Lub-dub", then rest: loops at 75 beats per minute. Saturated so that its overtones carry
+    // on a phone's small speaker, which cannot play the fundamental.
     Signal s = silence(0.8);
-    Signal lub = thump(52.0, 0.18, 180.0, rng);
-    lowpass(lub, 160.0);
-    Signal dub = thump(64.0, 0.14, 220.0, rng);
-    lowpass(dub, 200.0);
+    Signal lub = thump(62.0, 0.18, 420.0, rng);
+    Signal dub = thump(78.0, 0.14, 520.0, rng);
     mix(s, lub, 0.0, 1.0);
     mix(s, dub, 0.24, 0.75);
     s.resize(samplesFor(0.8));
+    saturate(s, 3.0);
+    lowpass(s, 900.0);
     return s;
 }
 
