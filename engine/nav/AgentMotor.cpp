@@ -1,0 +1,257 @@
+#include "engine/nav/AgentMotor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxCorners = 8;
+// Close to the end the distance left is measured again after the move rather than estimated.
+constexpr float kExactMeasureRange = 0.5f;
+
+const float* ptr(const Vec3& v) {
+    return &v.x;
+}
+Vec3 vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace
+
+AgentMotor::AgentMotor() : corridor_(std::make_unique<dtPathCorridor>()) {
+    corridor_->init(kMaxPathPolys);
+}
+
+AgentMotor::~AgentMotor() = default;
+
+bool AgentMotor::place(const TiledNavMesh& mesh, const Vec3& position) {
+    dtPolyRef ref = 0;
+    Vec3 snapped = position;
+    mesh.query().findNearestPoly(ptr(position), ptr(TiledNavMesh::kSnapExtents), &mesh.filter(),
+                                 &ref, &snapped.x);
+    meshVersion_ = mesh.version();
+    hasPath_ = false;
+    status_ = NavPathStatus::None;
+    remaining_ = 0;
+    truncated_ = false;
+    placed_ = ref != 0;
+    position_ = placed_ ? snapped : position;
+    corridor_->reset(ref, ptr(position_));
+    if (!placed_) {
+        velocity_ = Vec3(0);
+        return false;
+    }
+    pending_ = hasDestination_;
+    return true;
+}
+
+void AgentMotor::unplace() {
+    placed_ = false;
+    hasPath_ = false;
+    status_ = NavPathStatus::None;
+    remaining_ = 0;
+    velocity_ = Vec3(0);
+    corridor_->reset(0, ptr(position_));
+    pending_ = hasDestination_;
+}
+
+void AgentMotor::setDestination(const Vec3& target) {
+    if (hasDestination_) {
+        const Vec3 d = target - destination_;
+        if (glm::dot(d, d) <= 1e-12f) {
+            return;
+        }
+    }
+    destination_ = target;
+    hasDestination_ = true;
+    pending_ = true;
+}
+
+void AgentMotor::resetPath() {
+    hasDestination_ = false;
+    pending_ = false;
+    hasPath_ = false;
+    truncated_ = false;
+    status_ = NavPathStatus::None;
+    remaining_ = 0;
+    corridor_->reset(corridor_->getFirstPoly(), ptr(position_));
+}
+
+Vec3 AgentMotor::pathEnd() const {
+    return hasPath_ ? vec(corridor_->getTarget()) : position_;
+}
+
+void AgentMotor::plan(const TiledNavMesh& mesh) {
+    ++plans_;
+    hasPath_ = false;
+    truncated_ = false;
+    status_ = NavPathStatus::None;
+    remaining_ = 0;
+    const dtNavMeshQuery& query = mesh.query();
+    const dtPolyRef startRef = corridor_->getFirstPoly();
+    dtPolyRef endRef = 0;
+    Vec3 end{0};
+    query.findNearestPoly(ptr(destination_), ptr(TiledNavMesh::kSnapExtents), &mesh.filter(),
+                          &endRef, &end.x);
+    if (!startRef || !endRef) {
+        corridor_->reset(startRef, ptr(position_));
+        return;
+    }
+    std::array<dtPolyRef, kMaxPathPolys> polys{};
+    int count = 0;
+    const dtStatus status = query.findPath(startRef, endRef, ptr(position_), &end.x, &mesh.filter(),
+                                           polys.data(), &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0) {
+        corridor_->reset(startRef, ptr(position_));
+        return;
+    }
+    const dtPolyRef last = polys[static_cast<size_t>(count - 1)];
+    truncated_ =
+        dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || dtStatusDetail(status, DT_OUT_OF_NODES);
+    if (last != endRef) {
+        query.closestPointOnPoly(last, &end.x, &end.x, nullptr);
+    }
+    corridor_->setCorridor(&end.x, polys.data(), count);
+    hasPath_ = true;
+    status_ = last == endRef ? NavPathStatus::Complete : NavPathStatus::Partial;
+}
+
+bool AgentMotor::retarget(const TiledNavMesh& mesh) {
+    if (!hasPath_ || truncated_ || status_ != NavPathStatus::Complete) {
+        return false;
+    }
+    dtPolyRef endRef = 0;
+    Vec3 end{0};
+    mesh.query().findNearestPoly(ptr(destination_), ptr(TiledNavMesh::kSnapExtents), &mesh.filter(),
+                                 &endRef, &end.x);
+    if (!endRef || glm::distance(end, pathEnd()) > kRetargetDistance) {
+        return false;
+    }
+    if (!corridor_->moveTargetPosition(&end.x, &mesh.query(), &mesh.filter())) {
+        return false;
+    }
+    // Followed all the way only when nothing stood between the old end and the new one.
+    const Vec3 reached = pathEnd();
+    return corridor_->getLastPoly() == endRef && std::abs(reached.x - end.x) < 1e-3f &&
+           std::abs(reached.z - end.z) < 1e-3f;
+}
+
+float AgentMotor::measure(const TiledNavMesh& mesh, Vec3& next, bool& nextIsEnd, bool& reachesEnd) {
+    std::array<float, 3 * kMaxCorners> verts{};
+    std::array<unsigned char, kMaxCorners> flags{};
+    std::array<dtPolyRef, kMaxCorners> polys{};
+    const int n = corridor_->findCorners(verts.data(), flags.data(), polys.data(), kMaxCorners,
+                                         &mesh.query(), &mesh.filter());
+    if (n == 0) {
+        next = pathEnd();
+        nextIsEnd = true;
+        reachesEnd = true;
+        return glm::distance(position_, next);
+    }
+    next = vec(verts.data());
+    nextIsEnd = (flags[0] & DT_STRAIGHTPATH_END) != 0;
+    reachesEnd = (flags[static_cast<size_t>(n - 1)] & DT_STRAIGHTPATH_END) != 0;
+    float sum = glm::distance(position_, next);
+    for (int i = 1; i < n; ++i) {
+        sum += glm::distance(vec(&verts[static_cast<size_t>(3 * (i - 1))]),
+                             vec(&verts[static_cast<size_t>(3 * i)]));
+    }
+    if (!reachesEnd) { // more corners than were asked for: at least the straight line to the end
+        sum += glm::distance(vec(&verts[static_cast<size_t>(3 * (n - 1))]), pathEnd());
+    }
+    return sum;
+}
+
+void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, float dt) {
+    if (!placed_) {
+        velocity_ = Vec3(0);
+        return;
+    }
+    if (mesh.version() != meshVersion_) {
+        // A carve rebuilt tiles: the polygons under the agent and along its path are new.
+        const Vec3 keep = velocity_;
+        if (!place(mesh, position_)) {
+            return;
+        }
+        velocity_ = keep;
+    }
+    if (pending_) {
+        pending_ = false;
+        if (!retarget(mesh)) {
+            plan(mesh);
+        }
+    }
+    if (!hasPath_) {
+        velocity_ = Vec3(0);
+        remaining_ = 0;
+        return;
+    }
+
+    Vec3 next{0};
+    bool nextIsEnd = false, reachesEnd = false;
+    remaining_ = measure(mesh, next, nextIsEnd, reachesEnd);
+    const float stopAt = std::max(steering.stoppingDistance, kArrivalEpsilon);
+    auto arrived = [&] { return reachesEnd && remaining_ <= stopAt; };
+    if (arrived()) {
+        velocity_ = Vec3(0);
+        if (truncated_) {
+            pending_ = true; // the search stopped short of the end: go on from here
+        }
+        return;
+    }
+    if (stopped_ || !(steering.speed > 0.0f)) {
+        velocity_ = Vec3(0);
+        return;
+    }
+    if (!(dt > 0.0f)) {
+        return;
+    }
+
+    const float accel = std::max(steering.acceleration, 0.0f);
+    float wanted = steering.speed;
+    if (steering.autoBraking && reachesEnd) {
+        // The speed from which `accel` stops the agent exactly at its stopping distance.
+        wanted =
+            std::min(wanted, std::sqrt(2.0f * accel *
+                                       std::max(remaining_ - steering.stoppingDistance, 0.0f)));
+    }
+    const Vec3 toNext = next - position_;
+    const float toNextLength = glm::length(toNext);
+    const Vec3 desired = toNextLength > 1e-6f ? toNext * (wanted / toNextLength) : Vec3(0);
+    Vec3 change = desired - velocity_;
+    const float changeLength = glm::length(change);
+    const float maxChange = accel * dt;
+    if (changeLength > maxChange) {
+        change *= maxChange / changeLength;
+    }
+    velocity_ += change;
+    if (const float v = glm::length(velocity_); v > steering.speed) {
+        velocity_ *= steering.speed / v;
+    }
+    Vec3 move = velocity_ * dt;
+    if (const float m = glm::length(move); nextIsEnd && m > toNextLength) {
+        move *= toNextLength / m; // never past the end
+    }
+    const Vec3 from = position_;
+    const Vec3 wantedPos = from + move;
+    corridor_->movePosition(ptr(wantedPos), &mesh.query(), &mesh.filter());
+    position_ = vec(corridor_->getPos());
+    const float moved = glm::distance(from, position_);
+    if (reachesEnd && remaining_ - moved <= stopAt + kExactMeasureRange) {
+        remaining_ = measure(mesh, next, nextIsEnd, reachesEnd);
+    } else {
+        remaining_ = std::max(remaining_ - moved, 0.0f);
+    }
+    if (arrived()) {
+        velocity_ = Vec3(0);
+    }
+}
+
+} // namespace engine
