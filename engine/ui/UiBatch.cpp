@@ -1,0 +1,52 @@
+#include "engine/ui/UiBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+uint8_t toByte(float v) {
+    if (!(v > 0)) {
+        return 0; // also NaN
+    }
+    return static_cast<uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+}
+} // namespace
+
+void UiBatch::clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+}
+
+void UiBatch::quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& color, uint32_t texture) {
+    const uint8_t a = toByte(color.a);
+    if (a == 0 || !(r.max.x > r.min.x) || !(r.max.y > r.min.y)) {
+        return; // nothing to see
+    }
+    const uint8_t red = toByte(color.r), green = toByte(color.g), blue = toByte(color.b);
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back({r.min.x, r.min.y, uvMin.x, uvMin.y, red, green, blue, a});
+    vertices_.push_back({r.max.x, r.min.y, uvMax.x, uvMin.y, red, green, blue, a});
+    vertices_.push_back({r.max.x, r.max.y, uvMax.x, uvMax.y, red, green, blue, a});
+    vertices_.push_back({r.min.x, r.max.y, uvMin.x, uvMax.y, red, green, blue, a});
+    if (commands_.empty() || commands_.back().texture != texture) {
+        commands_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0});
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        indices_.push_back(base + i);
+    }
+    commands_.back().indexCount += 6;
+}
+
+uint32_t UiBatch::sprite(const std::string& name) {
+    auto [it, added] = spriteIds_.try_emplace(name, UiTexture::kFirstSprite +
+                                                        static_cast<uint32_t>(spriteNames_.size()));
+    if (added) {
+        spriteNames_.push_back(name);
+    }
+    return it->second;
+}
+
+} // namespace engine
