@@ -97,7 +97,8 @@ TEST(Wav, RejectsBadFilesWithOneClearMessage) {
     auto truncated = RiffBuilder().header().fmt(1, 1, 22050, 16).raw("data").u32(1000).u16(7);
     cases.push_back({"truncated", truncated.bytes,
                      "chunk \"data\" at byte 36 claims 1000 bytes but only 2 remain"});
-    auto cutHeader = RiffBuilder().header().fmt(1, 1, 22050, 16).raw("da");
+    auto cutHeader = RiffBuilder().header().fmt(1, 1, 22050, 16);
+    cutHeader.bytes.insert(cutHeader.bytes.end(), {'d', 'a'});
     cases.push_back({"cut header", cutHeader.bytes, "truncated chunk header at byte 36"});
     auto binaryId = RiffBuilder().header();
     binaryId.bytes.insert(binaryId.bytes.end(), {0xff, 0x00, 0x01, 0x02});
