@@ -16,6 +16,11 @@ bool spatialOf(const AudioSource& s) {
     return s.spatialBlend >= 0.5f;
 }
 
+// Playback speed; a pitch of zero, below zero or NaN holds the sound where it is.
+double rateOf(const AudioSource& s) {
+    return s.pitch > 0 ? static_cast<double>(s.pitch) : 0.0;
+}
+
 } // namespace
 
 AudioService::AudioService(World& world, std::unique_ptr<AudioBackend> backend)
@@ -193,7 +198,8 @@ void AudioService::syncVoice(const AudioSource& source, Voice& v) {
         v.sentVolume = volume;
         backend_->setVolume(v.id, volume);
     }
-    if (source.pitch != v.sentPitch) {
+    // NaN never equals itself: without this check it would be sent again every frame.
+    if (source.pitch != v.sentPitch && !(std::isnan(source.pitch) && std::isnan(v.sentPitch))) {
         v.sentPitch = source.pitch;
         backend_->setPitch(v.id, source.pitch);
     }
@@ -248,7 +254,7 @@ void AudioService::advance(double dt) {
         const double elapsed = std::max(now - v.clock, 0.0);
         v.clock = now;
         if (!paused_ && !v.paused && elapsed > 0) {
-            v.time += elapsed * std::max(static_cast<double>(s->pitch), 0.0);
+            v.time += elapsed * rateOf(*s);
             if (v.time >= v.length - kEndTolerance) {
                 if (!v.oneShot && s->loop && v.length > 0) {
                     v.time = std::fmod(v.time, v.length);

@@ -61,6 +61,8 @@ public:
     float minDistance = 1;   // full volume up to here
     float maxDistance = 500; // no further fall-off beyond here
     bool mute = false;       // keeps playing, silently
+    // spatialBlend, minDistance and maxDistance take effect at the next play(); the rest at once
+    // through the setters, or at the next audio advance when written directly.
 
     static void registerType(TypeRegistry& types);
 

@@ -23,6 +23,18 @@ Vec3 toAl(const Vec3& v) {
     return {v.x, v.y, -v.z};
 }
 
+// OpenAL refuses a pitch of zero or less (and NaN) with an error; the service already holds such
+// a voice still, so the nearest value OpenAL takes is as good.
+ALfloat alPitch(float pitch) {
+    return pitch > 0.001f ? pitch : 0.001f;
+}
+ALfloat alGain(float volume) {
+    return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+}
+ALfloat alDistance(float d) {
+    return d > 0.0f && std::isfinite(d) ? d : 0.0f;
+}
+
 std::string alcErrorText(ALCenum e) {
     switch (e) {
     case ALC_NO_ERROR:
@@ -225,15 +237,17 @@ void OpenALBackend::play(VoiceId voice, const VoiceStart& start) {
         return;
     }
     alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferFor(start.clip)));
-    alSourcef(source, AL_GAIN, std::clamp(start.volume, 0.0f, 1.0f));
-    alSourcef(source, AL_PITCH, std::max(start.pitch, 0.001f));
+    alSourcef(source, AL_GAIN, alGain(start.volume));
+    alSourcef(source, AL_PITCH, alPitch(start.pitch));
     alSourcei(source, AL_LOOPING, start.loop ? AL_TRUE : AL_FALSE);
     if (start.spatial) {
         const Vec3 p = toAl(start.position);
         alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
         alSource3f(source, AL_POSITION, p.x, p.y, p.z);
-        alSourcef(source, AL_REFERENCE_DISTANCE, std::max(start.minDistance, 0.0f));
-        alSourcef(source, AL_MAX_DISTANCE, std::max(start.maxDistance, start.minDistance));
+        const ALfloat near = alDistance(start.minDistance);
+        const ALfloat far = alDistance(start.maxDistance);
+        alSourcef(source, AL_REFERENCE_DISTANCE, near);
+        alSourcef(source, AL_MAX_DISTANCE, far > near ? far : near);
         alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
     } else {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -288,14 +302,14 @@ void OpenALBackend::resume(VoiceId voice) {
 void OpenALBackend::setVolume(VoiceId voice, float volume) {
     if (const ALuint s = sourceOf(voice)) {
         makeCurrent();
-        alSourcef(s, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+        alSourcef(s, AL_GAIN, alGain(volume));
     }
 }
 
 void OpenALBackend::setPitch(VoiceId voice, float pitch) {
     if (const ALuint s = sourceOf(voice)) {
         makeCurrent();
-        alSourcef(s, AL_PITCH, std::max(pitch, 0.001f));
+        alSourcef(s, AL_PITCH, alPitch(pitch));
     }
 }
 
@@ -334,7 +348,7 @@ void OpenALBackend::setListener(const Vec3& position, const Vec3& forward, const
 
 void OpenALBackend::setMasterVolume(float volume) {
     makeCurrent();
-    alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    alListenerf(AL_GAIN, alGain(volume));
 }
 
 void OpenALBackend::update(double dt) {

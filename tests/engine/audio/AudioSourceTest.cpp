@@ -383,6 +383,24 @@ TEST_F(AudioWorld, TimeScaleZeroHoldsPlayback) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioWorld, APitchOfZeroOrLessHoldsTheSoundStill) {
+    for (const float pitch : {0.0f, -1.0f, std::nanf("")}) {
+        SCOPED_TRACE(pitch);
+        backend->clear();
+        AudioSource& s = source("Radio", clip("tune", 0.5));
+        s.pitch = pitch;
+        s.play();
+        run(1.0);
+        EXPECT_TRUE(s.isPlaying());
+        EXPECT_EQ(s.time(), 0.0);
+        EXPECT_EQ(count(Kind::Pitch), 0u) << "nothing changed, nothing sent";
+        s.setPitch(1.0f);
+        run(0.5);
+        EXPECT_FALSE(s.isPlaying());
+        world.destroy(s.gameObject());
+    }
+}
+
 TEST_F(AudioWorld, SeekingMovesTheClipAndItsEnd) {
     AudioSource& s = source("Radio", clip("tune", 1.0));
     s.play();
