@@ -1,0 +1,45 @@
+#pragma once
+// Collide-and-slide of an upright capsule over the Bullet world, with a step offset and a slope
+// limit. The capsule is a kinematic collision object of its own (so volumes and rays see it); the
+// motor moves it with Bullet convex sweeps and leaves it where the move ends.
+#include <vector>
+
+#include "engine/physics/Simulation.h"
+
+namespace engine::physics {
+
+// Where the capsule touched something during a move; the values match CollisionFlags.
+enum : unsigned { kTouchSides = 1, kTouchAbove = 2, kTouchBelow = 4 };
+
+struct MoveSettings {
+    float slopeLimit = 45;   // degrees: steeper surfaces are walls
+    float stepOffset = 0.3f; // metres: higher ledges are walls
+    float skinWidth = 0.08f; // metres kept between the capsule and what it touches
+};
+
+struct MoveContact {
+    const btCollisionObject* object = nullptr;
+    int child = 0;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 1, 0};
+};
+
+struct MoveOutcome {
+    btVector3 centre{0, 0, 0};
+    unsigned flags = 0;
+    // One entry per collider touched, in the order first touched.
+    std::vector<MoveContact> contacts;
+};
+
+// Moves the capsule of `self` (a Y-up btCapsuleShape) from `centre` by `displacement`. `grounded`
+// is whether the previous move ended on the ground: only then does the capsule step up ledges.
+MoveOutcome moveCapsule(Simulation& sim, btCollisionObject& self, const btVector3& centre,
+                        const btVector3& displacement, const MoveSettings& settings, bool grounded,
+                        const QueryFilter& filter);
+
+// Pushes the capsule of `self` out of what `filter` lets through and overlaps it (a door that swung
+// into it, a lift that rose into it). Returns the new centre.
+btVector3 pushOut(Simulation& sim, btCollisionObject& self, const btVector3& centre,
+                  const QueryFilter& filter);
+
+} // namespace engine::physics

@@ -1,0 +1,530 @@
+#include "engine/physics/Simulation.h"
+
+#include <algorithm>
+#include <map>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/Shapes.h"
+
+namespace engine::physics {
+
+namespace {
+
+// Overlaps this close count as touching: a box resting on a trigger floor is inside it.
+constexpr btScalar kTouchDistance = 1e-3f;
+
+uint64_t pairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+}
+
+// Whether Bullet needs to look at a pair at all, from how the two move. Only dynamic bodies
+// respond to contacts, and trigger volumes need a mover on one side; everything else (static
+// against static, kinematic against kinematic, the capsule against solid geometry, which its own
+// sweeps handle) is never paired.
+bool relevant(const ObjectTag& a, const ObjectTag& b) {
+    if (a.parts.empty() || b.parts.empty()) {
+        return false; // a body with no solid collider touches nothing
+    }
+    if (a.motion == Motion::Static && b.motion == Motion::Static) {
+        return false;
+    }
+    if (a.trigger || b.trigger) {
+        return true;
+    }
+    return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
+}
+
+// The compound child a contact or hit index names, for objects with a compound shape.
+int childOf(const btCollisionObject& o, int index) {
+    const btCollisionShape* s = o.getCollisionShape();
+    if (s && s->isCompound()) {
+        const auto* c = static_cast<const btCompoundShape*>(s);
+        return index >= 0 && index < c->getNumChildShapes() ? index : 0;
+    }
+    return 0;
+}
+
+int childOf(const btCollisionObject& o, const btCollisionWorld::LocalShapeInfo* info) {
+    return info && info->m_shapePart == -1 ? childOf(o, info->m_triangleIndex) : 0;
+}
+
+// The shape and world pose of one child (or the whole shape).
+std::pair<const btCollisionShape*, btTransform> childShape(const btCollisionObject& o, int child) {
+    const btCollisionShape* s = o.getCollisionShape();
+    if (s->isCompound()) {
+        const auto* c = static_cast<const btCompoundShape*>(s);
+        if (child >= 0 && child < c->getNumChildShapes()) {
+            return {c->getChildShape(child), o.getWorldTransform() * c->getChildTransform(child)};
+        }
+    }
+    return {s, o.getWorldTransform()};
+}
+
+bool anyLayerIn(const ObjectTag& t, uint32_t mask) {
+    for (const Part& p : t.parts) {
+        if (mask & layerBit(p.layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Collides only pairs the tags allow; clears what a pair that stopped colliding left behind, and
+// keeps trigger pairs alive while both sides sleep.
+class Simulation::Dispatcher : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, const Simulation& sim)
+        : btCollisionDispatcher(config), sim_(sim) {
+        setNearCallback(&Dispatcher::nearCallback);
+    }
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        const ObjectTag* ta = tagOf(a);
+        const ObjectTag* tb = tagOf(b);
+        if (ta && tb) {
+            if (!sim_.pairAllowed(*ta, *tb)) {
+                return false;
+            }
+            if (ta->trigger || tb->trigger) {
+                return true;
+            }
+        }
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                             const btDispatcherInfo& info) {
+        auto& self = static_cast<Dispatcher&>(d);
+        if (pair.m_algorithm) {
+            const ObjectTag* ta =
+                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+            const ObjectTag* tb =
+                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+            if (ta && tb && !self.sim_.pairAllowed(*ta, *tb)) {
+                btManifoldArray manifolds;
+                pair.m_algorithm->getAllContactManifolds(manifolds);
+                for (int i = 0; i < manifolds.size(); ++i) {
+                    manifolds[i]->clearManifold();
+                }
+                return;
+            }
+        }
+        defaultNearCallback(pair, d, info);
+    }
+
+    const Simulation& sim_;
+};
+
+class Simulation::BroadphaseFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const ObjectTag* a = tagOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const ObjectTag* b = tagOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        return a && b && relevant(*a, *b);
+    }
+};
+
+Simulation::Simulation(const btVector3& gravity)
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<Dispatcher>(config_.get(), *this)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphaseFilter_(std::make_unique<BroadphaseFilter>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+    world_->setGravity(gravity);
+    world_->getPairCache()->setOverlapFilterCallback(broadphaseFilter_.get());
+    // Only moving objects need new bounds each step; code-moved ones report through moved().
+    world_->setForceUpdateAllAabbs(false);
+}
+
+Simulation::~Simulation() {
+    // Whatever the owners left in: Bullet must not keep pointers into freed objects.
+    for (int i = world_->getNumConstraints() - 1; i >= 0; --i) {
+        world_->removeConstraint(world_->getConstraint(i));
+    }
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+    }
+}
+
+void Simulation::setIgnored(uint32_t a, uint32_t b, bool ignore) {
+    if (ignore) {
+        ignored_.insert(pairKey(a, b));
+    } else {
+        ignored_.erase(pairKey(a, b));
+    }
+}
+
+bool Simulation::ignored(uint32_t a, uint32_t b) const {
+    return !ignored_.empty() && ignored_.count(pairKey(a, b)) != 0;
+}
+
+void Simulation::forgetIgnored(uint32_t collider) {
+    std::erase_if(ignored_, [collider](uint64_t k) {
+        return static_cast<uint32_t>(k >> 32) == collider || static_cast<uint32_t>(k) == collider;
+    });
+}
+
+bool Simulation::pairAllowed(const ObjectTag& a, const ObjectTag& b) const {
+    if (!relevant(a, b) || !matrix_.collides(a.layer, b.layer)) {
+        return false;
+    }
+    if (!ignored_.empty()) {
+        for (const Part& pa : a.parts) {
+            for (const Part& pb : b.parts) {
+                if (ignored(pa.collider, pb.collider)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool Simulation::partsAllowed(const ObjectTag& a, const Part& pa, const ObjectTag& b,
+                              const Part& pb) const {
+    return relevant(a, b) && matrix_.collides(pa.layer, pb.layer) &&
+           !ignored(pa.collider, pb.collider);
+}
+
+void Simulation::add(btCollisionObject& object, ObjectTag& tag) {
+    object.setUserPointer(&tag);
+    int flags =
+        object.getCollisionFlags() &
+        ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+          btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_CHARACTER_OBJECT);
+    switch (tag.motion) {
+    case Motion::Static:
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        break;
+    case Motion::Character:
+        flags |= btCollisionObject::CF_CHARACTER_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
+        break;
+    case Motion::Kinematic:
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        break;
+    case Motion::Dynamic:
+        break;
+    }
+    if (tag.trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    object.setCollisionFlags(flags);
+    // Static objects sleep: Bullet then leaves their bounds alone until moved() says otherwise.
+    if (tag.motion == Motion::Static) {
+        object.forceActivationState(ISLAND_SLEEPING);
+    } else if (tag.motion == Motion::Dynamic) {
+        object.forceActivationState(ACTIVE_TAG);
+        object.activate(true);
+    } else {
+        object.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    const int group = btBroadphaseProxy::DefaultFilter;
+    const int mask = btBroadphaseProxy::AllFilter;
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_->addRigidBody(body, group, mask);
+    } else {
+        world_->addCollisionObject(&object, group, mask);
+    }
+}
+
+void Simulation::remove(btCollisionObject& object) {
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(body);
+    } else {
+        world_->removeCollisionObject(&object);
+    }
+}
+
+void Simulation::moved(btCollisionObject& object) {
+    if (object.getBroadphaseHandle()) {
+        world_->updateSingleAabb(&object);
+    }
+}
+
+void Simulation::step(double dt) {
+    if (dt > 0) {
+        world_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    }
+}
+
+void Simulation::overlaps(const std::function<void(const Overlap&)>& out) const {
+    const int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getInternalManifoldPointer()[i];
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        const ObjectTag* ta = tagOf(a);
+        const ObjectTag* tb = tagOf(b);
+        if (!ta || !tb || !(ta->trigger || tb->trigger) || !pairAllowed(*ta, *tb)) {
+            continue;
+        }
+        int lastA = -1, lastB = -1;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() > kTouchDistance) {
+                continue;
+            }
+            const int childA = childOf(*a, pt.m_index0);
+            const int childB = childOf(*b, pt.m_index1);
+            if (!partsAllowed(*ta, ta->part(childA), *tb, tb->part(childB))) {
+                continue;
+            }
+            if (ta->trigger && childB != lastB) {
+                out({a, b, childB});
+                lastB = childB;
+            }
+            if (tb->trigger && childA != lastA) {
+                out({b, a, childA});
+                lastA = childA;
+            }
+        }
+    }
+}
+
+bool Simulation::queryAccepts(const btCollisionObject& o, int child, const QueryFilter& f) const {
+    const ObjectTag* t = tagOf(&o);
+    if (!t || &o == f.exclude) {
+        return false;
+    }
+    if (t->trigger && f.triggers == QueryTriggers::Ignore) {
+        return false;
+    }
+    if (!(f.mask & layerBit(t->part(child).layer))) {
+        return false;
+    }
+    return !(f.skip && f.skip(*t, child));
+}
+
+namespace {
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool all,
+                std::function<bool(const btCollisionObject&, int)> accepts)
+        : from_(from), to_(to), filter_(f), all_(all), accepts_(std::move(accepts)) {
+        // Mesh colliders are one-sided for rays: a ray from inside a closed mesh leaves it.
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag* t = tagOf(o);
+        if (!t || o == filter_.exclude) {
+            return false;
+        }
+        if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
+            return false;
+        }
+        return anyLayerIn(*t, filter_.mask);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const btCollisionObject& o = *r.m_collisionObject;
+        const int child = childOf(o, r.m_localShapeInfo);
+        if (!accepts_(o, child)) {
+            return m_closestHitFraction;
+        }
+        // Bullet reports the collider a ray starts in; we never do.
+        const auto [shape, pose] = childShape(o, child);
+        if (containsPoint(*shape, pose, from_)) {
+            return m_closestHitFraction;
+        }
+        RayHit hit;
+        hit.object = &o;
+        hit.tag = tagOf(&o);
+        hit.child = child;
+        hit.point = from_.lerp(to_, r.m_hitFraction);
+        hit.normal = normalInWorld ? r.m_hitNormalLocal
+                                   : o.getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (hit.normal.length2() > 0) {
+            hit.normal.normalize();
+        }
+        hit.distance = (to_ - from_).length() * r.m_hitFraction;
+        m_collisionObject = &o;
+        if (all_) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        best = hit;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    btVector3 from_, to_;
+    const QueryFilter& filter_;
+    bool all_;
+    std::function<bool(const btCollisionObject&, int)> accepts_;
+    RayHit best;
+    std::vector<RayHit> hits;
+};
+
+} // namespace
+
+std::optional<RayHit> Simulation::raycast(const btVector3& from, const btVector3& to,
+                                          const QueryFilter& filter) const {
+    if ((to - from).length2() <= 0) {
+        return std::nullopt;
+    }
+    RayCallback cb(from, to, filter, false, [&](const btCollisionObject& o, int child) {
+        return queryAccepts(o, child, filter);
+    });
+    world_->rayTest(from, to, cb);
+    if (!cb.hasHit()) {
+        return std::nullopt;
+    }
+    return cb.best;
+}
+
+std::vector<RayHit> Simulation::raycastAll(const btVector3& from, const btVector3& to,
+                                           const QueryFilter& filter) const {
+    if ((to - from).length2() <= 0) {
+        return {};
+    }
+    RayCallback cb(from, to, filter, true, [&](const btCollisionObject& o, int child) {
+        return queryAccepts(o, child, filter);
+    });
+    world_->rayTest(from, to, cb);
+    // A mesh reports each triangle it is hit on: keep the nearest per collider.
+    std::map<std::pair<const btCollisionObject*, int>, RayHit> nearest;
+    for (const RayHit& h : cb.hits) {
+        auto [it, fresh] = nearest.try_emplace({h.object, h.child}, h);
+        if (!fresh && h.distance < it->second.distance) {
+            it->second = h;
+        }
+    }
+    std::vector<RayHit> out;
+    out.reserve(nearest.size());
+    for (auto& [key, h] : nearest) {
+        out.push_back(h);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+namespace {
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(const btVector3& dir, const QueryFilter& f,
+                  std::function<bool(const btCollisionObject&, int)> accepts)
+        : dir_(dir), filter_(f), accepts_(std::move(accepts)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag* t = tagOf(o);
+        if (!t || o == filter_.exclude) {
+            return false;
+        }
+        if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
+            return false;
+        }
+        return anyLayerIn(*t, filter_.mask);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btCollisionObject& o = *r.m_hitCollisionObject;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : o.getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.length2() > 0) {
+            n.normalize();
+        }
+        // A surface the shape slides along or leaves does not stop it.
+        if (n.dot(dir_) >= -1e-4f) {
+            return m_closestHitFraction;
+        }
+        const int child = childOf(o, r.m_localShapeInfo);
+        if (!accepts_(o, child)) {
+            return m_closestHitFraction;
+        }
+        hit.object = &o;
+        hit.tag = tagOf(&o);
+        hit.child = child;
+        hit.fraction = r.m_hitFraction;
+        hit.point = r.m_hitPointLocal;
+        hit.normal = n;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    btVector3 dir_;
+    const QueryFilter& filter_;
+    std::function<bool(const btCollisionObject&, int)> accepts_;
+    SweepHit hit;
+};
+
+struct ContactCallback : btCollisionWorld::ContactResultCallback {
+    ContactCallback(const btCollisionObject& self, const QueryFilter& f,
+                    std::function<bool(const btCollisionObject&, int)> accepts,
+                    const std::function<void(const Contact&)>& out)
+        : self_(self), filter_(f), accepts_(std::move(accepts)), out_(out) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag* t = tagOf(o);
+        if (!t || o == &self_ || o == filter_.exclude) {
+            return false;
+        }
+        if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
+            return false;
+        }
+        return anyLayerIn(*t, filter_.mask);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
+        const bool selfFirst = w0->getCollisionObject() == &self_;
+        const btCollisionObject& other =
+            *(selfFirst ? w1->getCollisionObject() : w0->getCollisionObject());
+        const int child = childOf(other, selfFirst ? index1 : index0);
+        if (!accepts_(other, child)) {
+            return 0;
+        }
+        Contact c;
+        c.other = &other;
+        c.tag = tagOf(&other);
+        c.child = child;
+        c.normal = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        c.distance = cp.getDistance();
+        out_(c);
+        return 0;
+    }
+
+    const btCollisionObject& self_;
+    const QueryFilter& filter_;
+    std::function<bool(const btCollisionObject&, int)> accepts_;
+    const std::function<void(const Contact&)>& out_;
+};
+
+} // namespace
+
+std::optional<SweepHit> Simulation::sweep(const btConvexShape& shape, const btTransform& from,
+                                          const btTransform& to, const QueryFilter& filter) const {
+    const btVector3 d = to.getOrigin() - from.getOrigin();
+    if (d.length2() <= 0) {
+        return std::nullopt;
+    }
+    SweepCallback cb(d.normalized(), filter, [&](const btCollisionObject& o, int child) {
+        return queryAccepts(o, child, filter);
+    });
+    world_->convexSweepTest(&shape, from, to, cb);
+    if (!cb.hit.object) {
+        return std::nullopt;
+    }
+    return cb.hit;
+}
+
+void Simulation::contacts(btCollisionObject& object, const QueryFilter& filter,
+                          const std::function<void(const Contact&)>& out) const {
+    ContactCallback cb(
+        object, filter,
+        [&](const btCollisionObject& o, int child) { return queryAccepts(o, child, filter); }, out);
+    world_->contactTest(&object, cb);
+}
+
+} // namespace engine::physics
