@@ -37,6 +37,20 @@ private:
     }
 };
 
+// A clip moving a transform along X from `from` to `to` over `length` seconds.
+inline std::shared_ptr<AnimationClip> slide(double length, WrapMode wrap, float from = 0,
+                                            float to = 1) {
+    auto c = std::make_shared<AnimationClip>(length, wrap);
+    c->addTrack("", TrackProperty::Position, {{0, {from, 0, 0}}, {length, {to, 0, 0}}});
+    return c;
+}
+// A clip holding one yaw angle.
+inline std::shared_ptr<AnimationClip> yaw(float degrees, WrapMode wrap = WrapMode::Loop) {
+    auto c = std::make_shared<AnimationClip>(1.0, wrap);
+    c->addTrack("", TrackProperty::Rotation, {{0, {0, degrees, 0}}});
+    return c;
+}
+
 class AnimWorld : public ::testing::Test {
 protected:
     // Binary-exact so that frame times add up to clip times without rounding.
@@ -53,21 +67,6 @@ protected:
             .method("Creak", &EventLog::creak)
             .method("Slam", &EventLog::slam)
             .method("Fail", &EventLog::fail);
-    }
-
-    // A clip moving a transform along X from `from` to `to` over `length` seconds.
-    static std::shared_ptr<AnimationClip> slide(double length, WrapMode wrap, float from = 0,
-                                                float to = 1, std::string path = "") {
-        auto c = std::make_shared<AnimationClip>(length, wrap);
-        c->addTrack(std::move(path), TrackProperty::Position,
-                    {{0, {from, 0, 0}}, {length, {to, 0, 0}}});
-        return c;
-    }
-    // A clip holding one yaw angle.
-    static std::shared_ptr<AnimationClip> yaw(float degrees, WrapMode wrap = WrapMode::Loop) {
-        auto c = std::make_shared<AnimationClip>(1.0, wrap);
-        c->addTrack("", TrackProperty::Rotation, {{0, {0, degrees, 0}}});
-        return c;
     }
 
     Animation& animated(const std::string& name = "Door") {

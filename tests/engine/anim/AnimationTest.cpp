@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <ostream>
+
 #include "AnimTestWorld.h"
 
 namespace engine::testing {
@@ -22,6 +24,7 @@ struct Replay {
     Then then;
     double time; // the clip's time 0.25 s after the second call
     bool playing;
+    friend void PrintTo(const Replay& c, std::ostream* os) { *os << c.what; }
 };
 
 class AnimationReplay : public AnimWorld, public ::testing::WithParamInterface<Replay> {};
@@ -134,6 +137,7 @@ struct Backwards {
     float speed;
     bool playAgain;   // call play() after setting the speed
     double untilStop; // seconds from then until it stops at time 0
+    friend void PrintTo(const Backwards& c, std::ostream* os) { *os << c.what; }
 };
 
 class AnimationBackwards : public AnimWorld, public ::testing::WithParamInterface<Backwards> {};

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationClip.h"
@@ -79,6 +81,7 @@ struct BadClip {
     const char* what;
     const char* text;
     const char* message; // after "<file>: "
+    friend void PrintTo(const BadClip& c, std::ostream* os) { *os << c.what; }
 };
 
 class BadClipFile : public ClipFile, public ::testing::WithParamInterface<BadClip> {};
@@ -199,6 +202,7 @@ struct VectorSample {
     Interpolation interpolation;
     double time;
     Vec3 expected;
+    friend void PrintTo(const VectorSample& c, std::ostream* os) { *os << c.what; }
 };
 
 class SampleVector : public ::testing::TestWithParam<VectorSample> {};

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationState.h"
@@ -18,6 +20,7 @@ struct Script {
     const char* fired;                                  // every event fired, in order
     double time;                                        // where the playhead ends up
     bool ended;                                         // a one-shot reached its end
+    friend void PrintTo(const Script& c, std::ostream* os) { *os << c.what; }
 };
 
 class Playhead : public ::testing::TestWithParam<Script> {};
