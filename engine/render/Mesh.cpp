@@ -9,8 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24; // around the Y axis
-constexpr int kRings = 16;    // pole to pole on a sphere
+// Tessellation of the round shapes per detail level: segments around the Y axis and rings from
+// pole to pole.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+constexpr Tessellation kDetail[kPrimitiveDetailLevels] = {{24, 16}, {12, 8}, {8, 6}};
 
 // Adds a triangle wound to face along the vertices' normals; a degenerate one is skipped.
 void addTriangle(MeshGeometry& m, uint32_t a, uint32_t b, uint32_t c) {
@@ -84,48 +89,48 @@ PosNormal spherePoint(float u, float v, float radius, float centerY) {
     return {n * radius + Vec3(0, centerY, 0), n};
 }
 
-MeshGeometry makeSphere() {
+MeshGeometry makeSphere(Tessellation t) {
     MeshGeometry m;
-    addGrid(m, kSegments, kRings, [](float u, float v) { return spherePoint(u, v, 0.5f, 0); });
+    addGrid(m, t.segments, t.rings, [](float u, float v) { return spherePoint(u, v, 0.5f, 0); });
     return m;
 }
 
-void addDisc(MeshGeometry& m, float y, float radius, Vec3 normal) {
+void addDisc(MeshGeometry& m, float y, float radius, Vec3 normal, int segments) {
     const uint32_t center = addVertex(m, Vec3(0, y, 0), normal, Vec2(0.5f, 0.5f));
     const auto first = static_cast<uint32_t>(m.vertices.size());
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
         const Vec2 d{std::sin(a), -std::cos(a)};
         addVertex(m, Vec3(d.x * radius, y, d.y * radius), normal, d * 0.5f + 0.5f);
     }
-    for (uint32_t i = 0; i < static_cast<uint32_t>(kSegments); ++i) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
         addTriangle(m, center, first + i, first + i + 1);
     }
 }
 
-MeshGeometry makeCylinder() {
+MeshGeometry makeCylinder(Tessellation t) {
     MeshGeometry m;
-    addGrid(m, kSegments, 1, [](float u, float v) {
+    addGrid(m, t.segments, 1, [](float u, float v) {
         const PosNormal ring = spherePoint(u, 0.5f, 0.5f, 0);
         return PosNormal{ring.p + Vec3(0, v * 2 - 1, 0), ring.n};
     });
-    addDisc(m, 1, 0.5f, Vec3(0, 1, 0));
-    addDisc(m, -1, 0.5f, Vec3(0, -1, 0));
+    addDisc(m, 1, 0.5f, Vec3(0, 1, 0), t.segments);
+    addDisc(m, -1, 0.5f, Vec3(0, -1, 0), t.segments);
     return m;
 }
 
-MeshGeometry makeCapsule() {
+MeshGeometry makeCapsule(Tessellation t) {
     MeshGeometry m;
     // Lower cap, the side, the upper cap; the side's seams share positions and normals with the
     // caps' equators, so the shading is smooth.
-    const int half = kRings / 2;
-    addGrid(m, kSegments, half,
+    const int half = t.rings / 2;
+    addGrid(m, t.segments, half,
             [](float u, float v) { return spherePoint(u, v * 0.5f, 0.5f, -0.5f); });
-    addGrid(m, kSegments, 1, [](float u, float v) {
+    addGrid(m, t.segments, 1, [](float u, float v) {
         const PosNormal ring = spherePoint(u, 0.5f, 0.5f, 0);
         return PosNormal{ring.p + Vec3(0, v - 0.5f, 0), ring.n};
     });
-    addGrid(m, kSegments, half,
+    addGrid(m, t.segments, half,
             [](float u, float v) { return spherePoint(u, 0.5f + v * 0.5f, 0.5f, 0.5f); });
     return m;
 }
@@ -215,20 +220,21 @@ std::string_view primitiveName(PrimitiveShape shape) {
     return "box";
 }
 
-MeshGeometry makePrimitive(PrimitiveShape shape) {
+MeshGeometry makePrimitive(PrimitiveShape shape, int detail) {
+    const Tessellation t = kDetail[std::clamp(detail, 0, kPrimitiveDetailLevels - 1)];
     MeshGeometry m;
     switch (shape) {
     case PrimitiveShape::Box:
         m = makeBox();
         break;
     case PrimitiveShape::Sphere:
-        m = makeSphere();
+        m = makeSphere(t);
         break;
     case PrimitiveShape::Cylinder:
-        m = makeCylinder();
+        m = makeCylinder(t);
         break;
     case PrimitiveShape::Capsule:
-        m = makeCapsule();
+        m = makeCapsule(t);
         break;
     case PrimitiveShape::Plane:
         m = makePlane();
@@ -241,10 +247,11 @@ MeshGeometry makePrimitive(PrimitiveShape shape) {
     return m;
 }
 
-std::shared_ptr<const MeshGeometry> PrimitiveCache::get(PrimitiveShape shape) {
-    auto& slot = meshes_[static_cast<size_t>(shape)];
+std::shared_ptr<const MeshGeometry> PrimitiveCache::get(PrimitiveShape shape, int detail) {
+    detail = std::clamp(detail, 0, kPrimitiveDetailLevels - 1);
+    auto& slot = meshes_[static_cast<size_t>(shape)][static_cast<size_t>(detail)];
     if (!slot) {
-        slot = std::make_shared<const MeshGeometry>(makePrimitive(shape));
+        slot = std::make_shared<const MeshGeometry>(makePrimitive(shape, detail));
     }
     return slot;
 }

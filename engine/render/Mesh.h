@@ -46,14 +46,19 @@ inline constexpr PrimitiveShape kAllPrimitiveShapes[] = {
 std::optional<PrimitiveShape> primitiveFromName(std::string_view name);
 std::string_view primitiveName(PrimitiveShape shape);
 
-MeshGeometry makePrimitive(PrimitiveShape shape);
-// One shared copy per shape, made on first use.
+// Round shapes come in levels of detail: 0 is the full mesh, higher levels have fewer triangles
+// for things that cover few pixels. Box, plane and quad are the same at every level.
+inline constexpr int kPrimitiveDetailLevels = 3;
+MeshGeometry makePrimitive(PrimitiveShape shape, int detail = 0);
+
+// One shared copy per shape and detail level, made on first use.
 class PrimitiveCache {
 public:
-    std::shared_ptr<const MeshGeometry> get(PrimitiveShape shape);
+    std::shared_ptr<const MeshGeometry> get(PrimitiveShape shape, int detail = 0);
 
 private:
-    std::shared_ptr<const MeshGeometry> meshes_[std::size(kAllPrimitiveShapes)];
+    std::shared_ptr<const MeshGeometry> meshes_[std::size(kAllPrimitiveShapes)]
+                                               [kPrimitiveDetailLevels];
 };
 
 } // namespace engine

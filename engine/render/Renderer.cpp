@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -27,6 +28,20 @@ QualityPreset qualityPreset(int level) {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as 12 packed floats");
+
+// Per-instance attributes of the mesh shader, packed as floats: model matrix rows (3 x 4), normal
+// matrix columns (3 x 3), colour (4), texture offset, lit flag and light count (4), light indices
+// (8).
+constexpr int kInstanceFloats = 12 + 9 + 4 + 4 + 8;
+constexpr GLsizei kInstanceStride = kInstanceFloats * 4;
+struct InstanceAttribute {
+    GLuint location;
+    GLint size;
+    int offset; // floats
+};
+constexpr InstanceAttribute kInstanceAttributes[] = {
+    {4, 4, 0},  {5, 4, 4},   {6, 4, 8},   {7, 3, 12},  {8, 3, 15},
+    {9, 3, 18}, {10, 4, 21}, {11, 4, 25}, {12, 4, 29}, {13, 4, 33}};
 
 struct GpuMesh {
     gl::VertexArray vao;
@@ -59,6 +74,11 @@ GpuMesh upload(const MeshGeometry& g) {
         glVertexAttribPointer(a.index, a.size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<const void*>(a.offset));
     }
+    // Instance attributes: pointed into the frame's instance buffer before each draw.
+    for (const auto& a : kInstanceAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribDivisor(a.location, 1);
+    }
     glBindVertexArray(0);
     m.indexCount = static_cast<GLsizei>(g.indices.size());
     m.center = g.boundsCenter();
@@ -84,8 +104,8 @@ gl::Texture uploadTexture(const PixelBuffer& p) {
 
 struct MeshProgram {
     gl::Program program;
-    GLint model, normalMatrix, viewProjection, textureOffset, color, texture, lit, ambient,
-        cameraPos, lightCount, lightPos, lightColor, lightSpot, lightSpotInner, fogColor, fog;
+    GLint viewProjection, texture, ambient, cameraPos, lightPos, lightColor, lightSpot,
+        lightSpotInner, fogColor, fog;
 };
 
 struct ParticleProgram {
@@ -156,7 +176,8 @@ struct Renderer::Impl {
     LineProgram lines;
 
     PrimitiveCache primitives;
-    std::map<PrimitiveShape, GpuMesh> primitiveMeshes;
+    std::map<std::pair<PrimitiveShape, int>, GpuMesh> primitiveMeshes;
+    float lodPixelsPerUnit = 1; // projected radius in pixels = radius * this / depth
     struct CombinedEntry {
         std::weak_ptr<const MeshGeometry> source;
         GpuMesh gpu;
@@ -187,7 +208,10 @@ struct Renderer::Impl {
 
     // Per frame.
     std::vector<LightData> frameLights;
+    std::vector<int> cameraLights; // indices into frameLights known to the shader this camera
     std::vector<DrawItem> opaque, transparent;
+    std::vector<float> instanceData;
+    gl::Buffer instanceBuffer;
     std::vector<float> particleData;
     std::vector<float> lineData;
 
@@ -214,6 +238,7 @@ struct Renderer::Impl {
                                   reinterpret_cast<const void*>(static_cast<size_t>(a - 1) * 16));
             glVertexAttribDivisor(a, 1);
         }
+        instanceBuffer = gl::makeBuffer();
         lineVao = gl::makeVertexArray();
         lineBuffer = gl::makeBuffer();
         glBindVertexArray(lineVao.id());
@@ -231,16 +256,10 @@ struct Renderer::Impl {
             gl::buildProgram(header, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
         const GLuint p = mesh.program.id();
         auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-        mesh.model = u("uModel");
-        mesh.normalMatrix = u("uNormalMatrix");
         mesh.viewProjection = u("uViewProjection");
-        mesh.textureOffset = u("uTextureOffset");
-        mesh.color = u("uColor");
         mesh.texture = u("uTexture");
-        mesh.lit = u("uLit");
         mesh.ambient = u("uAmbient");
         mesh.cameraPos = u("uCameraPos");
-        mesh.lightCount = u("uLightCount");
         mesh.lightPos = u("uLightPos");
         mesh.lightColor = u("uLightColor");
         mesh.lightSpot = u("uLightSpot");
@@ -278,12 +297,21 @@ struct Renderer::Impl {
         }
     }
 
-    const GpuMesh* primitive(PrimitiveShape s) {
-        auto it = primitiveMeshes.find(s);
+    const GpuMesh* primitive(PrimitiveShape s, int detail = 0) {
+        const auto key = std::make_pair(s, detail);
+        auto it = primitiveMeshes.find(key);
         if (it == primitiveMeshes.end()) {
-            it = primitiveMeshes.emplace(s, upload(*primitives.get(s))).first;
+            it = primitiveMeshes.emplace(key, upload(*primitives.get(s, detail))).first;
         }
         return &it->second;
+    }
+
+    // Fewer triangles for round things that cover few pixels; the cheapest quality level never
+    // uses the full meshes.
+    int detailFor(float radius, float depth) const {
+        const float pixels = radius * lodPixelsPerUnit / std::max(depth, 0.01f);
+        const int level = pixels >= 48 ? 0 : pixels >= 12 ? 1 : 2;
+        return quality == 0 ? std::max(level, 1) : level;
     }
 
     const GpuMesh* combined(const std::shared_ptr<const MeshGeometry>& g) {
@@ -349,62 +377,163 @@ struct Renderer::Impl {
         stats.lights = static_cast<int>(frameLights.size());
     }
 
-    // The lights that matter most for an object, strongest first.
-    int pickLights(const Vec3& center, float radius, std::array<int, shaders::kMaxLights>& out) {
+    // How much a light matters at a point: directional lights always, then by strength and
+    // nearness within the range. Negative when it cannot reach.
+    static float importance(const LightData& l, const Vec3& at, float radius) {
+        if (l.directional) {
+            return 1e6f + l.strength;
+        }
+        const float dist = std::max(glm::length(l.position - at) - radius, 0.0f);
+        if (dist >= l.range) {
+            return -1;
+        }
+        const float t = dist / l.range;
+        return l.strength * (1 - t * t);
+    }
+
+    // The scene lights this camera's shader gets: all of them up to the shader's table size,
+    // else those that matter most around the camera.
+    void chooseCameraLights(const Vec3& eye, float farClip) {
+        cameraLights.clear();
+        for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
+            cameraLights.push_back(i);
+        }
+        if (cameraLights.size() > static_cast<size_t>(shaders::kMaxSceneLights)) {
+            auto score = [&](int i) {
+                return importance(frameLights[static_cast<size_t>(i)], eye, farClip);
+            };
+            std::stable_sort(cameraLights.begin(), cameraLights.end(),
+                             [&](int a, int b) { return score(a) > score(b); });
+            cameraLights.resize(shaders::kMaxSceneLights);
+        }
+        std::array<Vec4, shaders::kMaxSceneLights> pos{}, color{}, spot{};
+        std::array<float, shaders::kMaxSceneLights> inner{};
+        for (size_t k = 0; k < cameraLights.size(); ++k) {
+            const LightData& l = frameLights[static_cast<size_t>(cameraLights[k])];
+            pos[k] = l.pos;
+            color[k] = l.color;
+            spot[k] = l.spot;
+            inner[k] = l.spotInner;
+        }
+        const auto n = static_cast<GLsizei>(cameraLights.size());
+        if (n > 0) {
+            glUniform4fv(mesh.lightPos, n, &pos[0].x);
+            glUniform4fv(mesh.lightColor, n, &color[0].x);
+            glUniform4fv(mesh.lightSpot, n, &spot[0].x);
+            glUniform1fv(mesh.lightSpotInner, n, inner.data());
+        }
+    }
+
+    // The camera lights that matter most for an object, strongest first; returns the count.
+    int pickLights(const Vec3& center, float radius, std::array<float, shaders::kMaxLights>& out) {
         const int cap = qualityPreset(quality).maxLightsPerObject;
         std::array<std::pair<float, int>, shaders::kMaxLights> best{};
         int count = 0;
-        for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
-            const LightData& l = frameLights[static_cast<size_t>(i)];
-            float score;
-            if (l.directional) {
-                score = 1e6f + l.strength;
-            } else {
-                const float dist = std::max(glm::length(l.position - center) - radius, 0.0f);
-                if (dist >= l.range) {
-                    continue;
-                }
-                const float t = dist / l.range;
-                score = l.strength * (1 - t * t);
+        for (int k = 0; k < static_cast<int>(cameraLights.size()); ++k) {
+            const float score =
+                importance(frameLights[static_cast<size_t>(cameraLights[static_cast<size_t>(k)])],
+                           center, radius);
+            if (score < 0) {
+                continue;
             }
             if (count < cap) {
-                best[static_cast<size_t>(count++)] = {score, i};
+                best[static_cast<size_t>(count++)] = {score, k};
             } else if (score > best[static_cast<size_t>(cap - 1)].first) {
-                best[static_cast<size_t>(cap - 1)] = {score, i};
+                best[static_cast<size_t>(cap - 1)] = {score, k};
             } else {
                 continue;
             }
             std::sort(best.begin(), best.begin() + count,
                       [](const auto& a, const auto& b) { return a.first > b.first; });
         }
+        out.fill(0);
         for (int i = 0; i < count; ++i) {
-            out[static_cast<size_t>(i)] = best[static_cast<size_t>(i)].second;
+            out[static_cast<size_t>(i)] = static_cast<float>(best[static_cast<size_t>(i)].second);
         }
         return count;
     }
 
-    void uploadLights(const std::array<int, shaders::kMaxLights>& picked, int count) {
-        std::array<Vec4, shaders::kMaxLights> pos{}, color{}, spot{};
-        std::array<float, shaders::kMaxLights> inner{};
-        for (int i = 0; i < count; ++i) {
-            const LightData& l = frameLights[static_cast<size_t>(picked[static_cast<size_t>(i)])];
-            pos[static_cast<size_t>(i)] = l.pos;
-            color[static_cast<size_t>(i)] = l.color;
-            spot[static_cast<size_t>(i)] = l.spot;
-            inner[static_cast<size_t>(i)] = l.spotInner;
+    void appendInstance(const DrawItem& d) {
+        const Mat4& m = d.model;
+        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+        std::array<float, shaders::kMaxLights> lights{};
+        const int count = d.lit ? pickLights(d.center, d.radius, lights) : 0;
+        const float values[kInstanceFloats - shaders::kMaxLights] = {m[0][0],
+                                                                     m[1][0],
+                                                                     m[2][0],
+                                                                     m[3][0],
+                                                                     m[0][1],
+                                                                     m[1][1],
+                                                                     m[2][1],
+                                                                     m[3][1],
+                                                                     m[0][2],
+                                                                     m[1][2],
+                                                                     m[2][2],
+                                                                     m[3][2],
+                                                                     n[0][0],
+                                                                     n[0][1],
+                                                                     n[0][2],
+                                                                     n[1][0],
+                                                                     n[1][1],
+                                                                     n[1][2],
+                                                                     n[2][0],
+                                                                     n[2][1],
+                                                                     n[2][2],
+                                                                     d.color.r,
+                                                                     d.color.g,
+                                                                     d.color.b,
+                                                                     d.color.a,
+                                                                     d.offset.x,
+                                                                     d.offset.y,
+                                                                     d.lit ? 1.0f : 0.0f,
+                                                                     static_cast<float>(count)};
+        instanceData.insert(instanceData.end(), std::begin(values), std::end(values));
+        instanceData.insert(instanceData.end(), lights.begin(), lights.end());
+    }
+
+    // Consecutive items with the same mesh and texture become one instanced draw.
+    void drawItems(const std::vector<DrawItem>& items) {
+        if (items.empty()) {
+            return;
         }
-        glUniform1i(mesh.lightCount, count);
-        if (count > 0) {
-            glUniform4fv(mesh.lightPos, count, &pos[0].x);
-            glUniform4fv(mesh.lightColor, count, &color[0].x);
-            glUniform4fv(mesh.lightSpot, count, &spot[0].x);
-            glUniform1fv(mesh.lightSpotInner, count, inner.data());
+        instanceData.clear();
+        for (const DrawItem& d : items) {
+            appendInstance(d);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                     instanceData.data(), GL_STREAM_DRAW);
+        GLuint boundTexture = 0;
+        for (size_t first = 0; first < items.size();) {
+            size_t last = first + 1;
+            while (last < items.size() && items[last].mesh == items[first].mesh &&
+                   items[last].texture == items[first].texture) {
+                ++last;
+            }
+            const DrawItem& d = items[first];
+            if (d.texture != boundTexture) {
+                glBindTexture(GL_TEXTURE_2D, d.texture);
+                boundTexture = d.texture;
+            }
+            glBindVertexArray(d.mesh->vao.id());
+            for (const auto& a : kInstanceAttributes) {
+                const size_t offset = (first * kInstanceFloats + static_cast<size_t>(a.offset)) * 4;
+                glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                      reinterpret_cast<const void*>(offset));
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(last - first));
+            ++stats.drawCalls;
+            stats.objectsDrawn += static_cast<int>(last - first);
+            first = last;
         }
     }
 
-    void addItem(std::vector<DrawItem>& list, const GpuMesh* m, GLuint tex, const Mat4& model,
-                 const Vec4& color, const Vec2& offset, bool lit, const Frustum& frustum,
-                 const Mat4& view) {
+    // Culls against the frustum; a primitive then gets the level of detail its size on screen
+    // asks for (all levels share the same bounds).
+    void addItem(std::vector<DrawItem>& list, const GpuMesh* m, std::optional<PrimitiveShape> shape,
+                 GLuint tex, const Mat4& model, const Vec4& color, const Vec2& offset, bool lit,
+                 const Frustum& frustum, const Mat4& view) {
         const Vec3 center = Vec3(model * Vec4(m->center, 1));
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                       glm::length(Vec3(model[2]))});
@@ -414,6 +543,9 @@ struct Renderer::Impl {
             return;
         }
         const float depth = (view * Vec4(center, 1)).z;
+        if (shape) {
+            m = primitive(*shape, detailFor(radius, depth));
+        }
         list.push_back(DrawItem{m, tex, model, color, offset, lit, center, radius, depth});
     }
 
@@ -433,8 +565,8 @@ struct Renderer::Impl {
                     }
                     const ShaderTraits t = shaderTraits(part.shader);
                     addItem(t.transparent ? transparent : opaque, combined(part.geometry),
-                            texture(part.texture), model, tint, part.textureOffset, t.lit, frustum,
-                            view);
+                            std::nullopt, texture(part.texture), model, tint, part.textureOffset,
+                            t.lit, frustum, view);
                 }
                 continue;
             }
@@ -448,45 +580,22 @@ struct Renderer::Impl {
             if (t.transparent && !(r->color.a > 0)) {
                 continue; // fully faded out
             }
-            addItem(t.transparent ? transparent : opaque, primitive(*shape), texture(r->texture),
-                    model, tint, r->textureOffset, t.lit, frustum, view);
+            addItem(t.transparent ? transparent : opaque, primitive(*shape), shape,
+                    texture(r->texture), model, tint, r->textureOffset, t.lit, frustum, view);
         }
         // Front to back saves shading hidden pixels; back to front blends correctly.
-        std::sort(opaque.begin(), opaque.end(),
-                  [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
+        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.mesh != b.mesh) {
+                return a.mesh < b.mesh;
+            }
+            if (a.texture != b.texture) {
+                return a.texture < b.texture;
+            }
+            return a.viewDepth < b.viewDepth;
+        });
         std::stable_sort(
             transparent.begin(), transparent.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
-    }
-
-    void drawItems(const std::vector<DrawItem>& items) {
-        std::array<int, shaders::kMaxLights> lastPicked{};
-        int lastCount = -1;
-        GLuint lastTexture = 0;
-        for (const DrawItem& d : items) {
-            std::array<int, shaders::kMaxLights> picked{};
-            const int count = d.lit ? pickLights(d.center, d.radius, picked) : 0;
-            if (count != lastCount ||
-                !std::equal(picked.begin(), picked.begin() + count, lastPicked.begin())) {
-                uploadLights(picked, count);
-                lastPicked = picked;
-                lastCount = count;
-            }
-            if (d.texture != lastTexture) {
-                glBindTexture(GL_TEXTURE_2D, d.texture);
-                lastTexture = d.texture;
-            }
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-            glUniformMatrix4fv(mesh.model, 1, GL_FALSE, &d.model[0][0]);
-            glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-            glUniform4fv(mesh.color, 1, &d.color.x);
-            glUniform2fv(mesh.textureOffset, 1, &d.offset.x);
-            glUniform1i(mesh.lit, d.lit ? 1 : 0);
-            glBindVertexArray(d.mesh->vao.id());
-            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats.drawCalls;
-            ++stats.objectsDrawn;
-        }
     }
 
     struct FogState {
@@ -614,6 +723,8 @@ struct Renderer::Impl {
         const Mat4 view = viewMatrix(pose);
         const Mat4 viewProjection = projectionMatrix(lens) * view;
         const Frustum frustum(viewProjection);
+        lodPixelsPerUnit =
+            static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(lens.fieldOfView) * 0.5f);
 
         glViewport(0, 0, size.x, size.y);
         glDepthMask(GL_TRUE);
@@ -632,6 +743,7 @@ struct Renderer::Impl {
         glUniform3fv(mesh.fogColor, 1, &fog.color.x);
         glUniform3fv(mesh.fog, 1, &fog.params.x);
         glUniform1i(mesh.texture, 0);
+        chooseCameraLights(pose.position, lens.farClip);
         glActiveTexture(GL_TEXTURE0);
 
         glEnable(GL_DEPTH_TEST);

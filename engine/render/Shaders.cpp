@@ -7,47 +7,65 @@
 
 namespace engine::shaders {
 
+// Meshes draw instanced: each instance brings its transform (three rows of the model matrix),
+// the columns of its normal matrix, its colour, its texture offset, whether it is lit, and the
+// indices of up to eight scene lights that reach it.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iParams; // texture offset xy, lit, light count
+layout(location = 12) in vec4 iLightsA;
+layout(location = 13) in vec4 iLightsB;
 uniform mat4 uViewProjection;
-uniform vec2 uTextureOffset;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec2 vLighting; // lit, light count
+flat out vec4 vLightsA;
+flat out vec4 vLightsB;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv + uTextureOffset;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+    vWorldPos = world;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vUv = aUv + iParams.xy;
+    vColor = iColor * aColor;
+    vLighting = iParams.zw;
+    vLightsA = iLightsA;
+    vLightsB = iLightsB;
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-// Light i: uLightPos[i].w is the type (0 directional, 1 point, 2 spot); for a directional light
-// xyz is the direction towards the light. uLightColor[i].w is the range. uLightSpot[i] holds the
-// spot's direction and the cosine of its outer half-angle, uLightSpotInner[i] the inner one.
+// Scene light i: uLightPos[i].w is the type (0 directional, 1 point, 2 spot); for a directional
+// light xyz is the direction towards the light. uLightColor[i].w is the range. uLightSpot[i]
+// holds the spot's direction and the cosine of its outer half-angle, uLightSpotInner[i] the inner
+// one.
 const char* const kMeshFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 uColor;
+flat in vec2 vLighting;
+flat in vec4 vLightsA;
+flat in vec4 vLightsB;
 uniform sampler2D uTexture;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightSpot[8];
-uniform float uLightSpotInner[8];
+uniform vec4 uLightPos[32];
+uniform vec4 uLightColor[32];
+uniform vec4 uLightSpot[32];
+uniform float uLightSpotInner[32];
 uniform vec3 uFogColor;
 uniform vec3 uFog; // on, start, end
 out vec4 fragColor;
@@ -62,9 +80,9 @@ vec3 applyFog(vec3 rgb) {
 }
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
     vec3 rgb = base.rgb;
-    if (uLit != 0) {
+    if (vLighting.x > 0.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) {
             n = -n;
@@ -73,10 +91,14 @@ void main() {
         // Ambient a little stronger from above, so unlit faces keep their shape in the dark.
         vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
         vec3 specular = vec3(0.0);
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uLightCount) {
+        int ids[8] = int[8](int(vLightsA.x), int(vLightsA.y), int(vLightsA.z), int(vLightsA.w),
+                            int(vLightsB.x), int(vLightsB.y), int(vLightsB.z), int(vLightsB.w));
+        int count = int(vLighting.y + 0.5);
+        for (int k = 0; k < 8; ++k) {
+            if (k >= count) {
                 break;
             }
+            int i = ids[k];
             vec4 pos = uLightPos[i];
             vec4 col = uLightColor[i];
             vec3 l;

@@ -6,7 +6,9 @@ namespace engine::shaders {
 inline constexpr const char* kDesktopHeader = "#version 330 core\n";
 inline constexpr const char* kEsHeader = "#version 300 es\nprecision highp float;\n";
 
+// Lights reaching one object, and lights of the whole scene the shader knows per frame.
 inline constexpr int kMaxLights = 8;
+inline constexpr int kMaxSceneLights = 32;
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;

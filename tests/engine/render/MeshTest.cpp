@@ -63,11 +63,13 @@ Key quantize(const Vec3& p) {
     return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
 }
 
-class Primitive : public testing::TestWithParam<PrimitiveCase> {};
+class Primitive : public testing::TestWithParam<std::tuple<PrimitiveCase, int>> {};
 
 TEST_P(Primitive, GeometryIsSoundAndSized) {
-    const PrimitiveCase& c = GetParam();
-    const MeshGeometry m = makePrimitive(c.shape);
+    const auto& [c, detail] = GetParam();
+    const MeshGeometry m = makePrimitive(c.shape, detail);
+    // Coarser levels of the round shapes hold less volume.
+    const float tolerance = c.tolerance * static_cast<float>(1 + detail * detail * 4);
     ASSERT_FALSE(m.vertices.empty());
     ASSERT_EQ(m.indices.size() % 3, 0u);
     for (uint32_t i : m.indices) {
@@ -94,7 +96,7 @@ TEST_P(Primitive, GeometryIsSoundAndSized) {
         area += glm::length(n) * 0.5;
     }
     if (c.closed) {
-        EXPECT_NEAR(signedVolume(m), c.measure, c.measure * c.tolerance);
+        EXPECT_NEAR(signedVolume(m), c.measure, c.measure * tolerance);
         // Watertight and consistently wound: each edge is walked once each way.
         std::map<std::pair<Key, Key>, int> edges;
         for (size_t i = 0; i < m.indices.size(); i += 3) {
@@ -112,12 +114,33 @@ TEST_P(Primitive, GeometryIsSoundAndSized) {
             EXPECT_EQ(count, reverse->second);
         }
     } else {
-        EXPECT_NEAR(area, c.measure, c.measure * c.tolerance);
+        EXPECT_NEAR(area, c.measure, c.measure * tolerance);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, Primitive, testing::ValuesIn(kPrimitives),
-                         [](const auto& tp) { return std::string(primitiveName(tp.param.shape)); });
+INSTANTIATE_TEST_SUITE_P(AllShapes, Primitive,
+                         testing::Combine(testing::ValuesIn(kPrimitives),
+                                          testing::Range(0, kPrimitiveDetailLevels)),
+                         [](const auto& tp) {
+                             return std::string(primitiveName(std::get<0>(tp.param).shape)) +
+                                    "_detail" + std::to_string(std::get<1>(tp.param));
+                         });
+
+TEST(PrimitiveDetail, CoarserLevelsHaveFewerTrianglesAndTheSameBounds) {
+    for (PrimitiveShape s :
+         {PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Capsule}) {
+        const MeshGeometry full = makePrimitive(s, 0);
+        const MeshGeometry coarse = makePrimitive(s, 2);
+        EXPECT_LE(coarse.triangleCount() * 3, full.triangleCount()) << primitiveName(s);
+        EXPECT_EQ(coarse.boundsMin, full.boundsMin);
+        EXPECT_EQ(coarse.boundsMax, full.boundsMax);
+    }
+    // Out-of-range levels are clamped, not read past the table.
+    EXPECT_EQ(makePrimitive(PrimitiveShape::Sphere, 99).triangleCount(),
+              makePrimitive(PrimitiveShape::Sphere, 2).triangleCount());
+    EXPECT_EQ(makePrimitive(PrimitiveShape::Sphere, -3).triangleCount(),
+              makePrimitive(PrimitiveShape::Sphere, 0).triangleCount());
+}
 
 TEST(PrimitiveFaces, PlaneFacesUpAndQuadFacesTheCamera) {
     for (const auto& v : makePrimitive(PrimitiveShape::Plane).vertices) {

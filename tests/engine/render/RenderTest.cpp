@@ -2,6 +2,7 @@
 // SDL_VIDEODRIVER=offscreen, so they need no display server.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -355,6 +356,7 @@ TEST_F(Render, CombinedChildrenLookTheSameInFewerDraws) {
         c.transform().setPosition({static_cast<float>(i) - 1, 0, 0});
         c.transform().setLocalScale({0.9f, 0.9f, 0.9f});
         auto& r = c.addComponent<MeshRenderer>();
+        r.mesh = std::array{"box", "sphere", "cylinder"}[static_cast<size_t>(i)];
         r.shader = "Unlit/Color";
         r.color = {0.25f * static_cast<float>(i + 1), 0, 0, 1};
     }
