@@ -287,19 +287,24 @@ size_t TiledNavMesh::polygonCount() const {
 
 TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const Vec3& halfExtents,
                                                       float yawRadians, std::string& error) {
-    const Vec3 half = glm::max(halfExtents, Vec3(0.0f));
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z) ||
-        !std::isfinite(half.x) || !std::isfinite(half.y) || !std::isfinite(half.z) ||
-        !std::isfinite(yawRadians)) {
+        !std::isfinite(halfExtents.x) || !std::isfinite(halfExtents.y) ||
+        !std::isfinite(halfExtents.z) || !std::isfinite(yawRadians)) {
         error = "the obstacle box is not finite";
         return 0;
     }
+    // The layers were eroded by the agent radius at the bake, the carve is not: grow the box by
+    // it so that agents keep their body clear of the obstacle. Grow it down by the agent height
+    // so that a box the agent cannot pass under carves the floor beneath it.
+    const float r = settings_.agentRadius, below = settings_.agentHeight;
+    const Vec3 half = glm::max(halfExtents, Vec3(0.0f)) + Vec3(r, 0.5f * below, r);
+    const Vec3 mid = center - Vec3(0, 0.5f * below, 0);
     TileCacheSupport& sup = *support_;
     // Pieces of the box, each small enough to carve every tile layer it touches.
     struct Piece {
         Vec3 center, half;
     };
-    std::vector<Piece> todo{{center, half}}, pieces;
+    std::vector<Piece> todo{{mid, half}}, pieces;
     const float c = std::cos(yawRadians), s = std::sin(yawRadians);
     auto toWorld = [&](const Vec3& local) {
         return Vec3(c * local.x + s * local.z, local.y, -s * local.x + c * local.z);
@@ -357,8 +362,8 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
             update();
         }
         if (!ref) {
-            for (const dtObstacleRef r : refs) {
-                cache_->removeObstacle(r);
+            for (const dtObstacleRef added : refs) {
+                cache_->removeObstacle(added);
             }
             error = "the navigation mesh holds no more than " + std::to_string(kMaxObstacles) +
                     " obstacle boxes";

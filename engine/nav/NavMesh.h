@@ -54,8 +54,10 @@ public:
     size_t polygonCount() const;
 
     // ---- obstacles (carving takes effect in update())
-    // A box turned by `yawRadians` about Y (the engine's yaw: positive turns +Z towards +X).
-    // 0 with `error` set when the tile cache holds no more obstacles.
+    // A box turned by `yawRadians` about Y (the engine's yaw: positive turns +Z towards +X). The
+    // carve keeps the agent's body clear: it reaches the agent radius beyond the box in plan and
+    // the agent height below it. 0 with `error` set when the box is not finite or the tile cache
+    // holds no more obstacles.
     ObstacleId addBoxObstacle(const Vec3& center, const Vec3& halfExtents, float yawRadians,
                               std::string& error);
     void removeObstacle(ObstacleId id);
