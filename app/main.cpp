@@ -6,9 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/FreeLook.h"
 #include "app/Runtime.h"
 #include "app/Scenario.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/window/FrameLoop.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 
 namespace {
 
@@ -25,7 +31,8 @@ usage: vexa [options]
   --input SCRIPT        scripted input (see README)
   --watch EXPR          print EXPR each line (repeatable)
   --watch-every S       print every S game seconds instead of every frame
-  --screenshot FILE     write a PNG of the frame at --at seconds (needs rendering)
+  --screenshot FILE     write a PNG of the frame at --at seconds (with --headless it
+                        renders offscreen: set SDL_VIDEODRIVER=offscreen without a display)
   --at S                when to take the screenshot (default 1)
   --assets DIR          asset folder (default: the shipped assets)
   --free-look           a free debug camera instead of the player
@@ -180,9 +187,25 @@ int main(int argc, char** argv) {
     options.seed = args.seed;
     options.headless = args.headless;
 
-    if (!args.headless) {
-        std::fprintf(stderr, "vexa: this build has no window yet; use --headless\n");
-        return 2;
+    // A screenshot needs a GL context: without a screen it renders into a hidden window
+    // (SDL_VIDEODRIVER=offscreen works without an X server).
+    std::unique_ptr<engine::Window> window;
+    if (!args.headless || !args.screenshot.empty()) {
+        try {
+            engine::WindowConfig wc;
+            wc.longSide = std::max(args.width, args.height);
+            wc.shortSide = std::min(args.width, args.height);
+            wc.orientation = args.width >= args.height ? engine::Orientation::Landscape
+                                                       : engine::Orientation::Portrait;
+            wc.hidden = args.headless;
+            wc.vsync = !args.headless;
+            window = std::make_unique<engine::Window>(wc);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vexa: cannot open a window: %s\n", e.what());
+            return 1;
+        }
+        options.window = window.get();
+        options.headless = false;
     }
 
     auto world = vexa::makeWorld(options);
@@ -244,11 +267,46 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (args.headless) {
-        world->log().setStderrEnabled(true);
-        scenario.seconds = args.seconds < 0 ? 10 : args.seconds;
-        return vexa::runScenario(*world, scenario, stdout);
+    if (args.freeLook) {
+        vexa::addFreeLookCamera(*world);
     }
 
-    return 0;
+    bool shot = false;
+    bool shotFailed = false;
+    if (!args.screenshot.empty()) {
+        scenario.afterFrame = [&](double clock) {
+            if (shot || clock + 1e-9 < args.at) {
+                return;
+            }
+            shot = true;
+            std::string why;
+            auto* renderer = world->findService<engine::Renderer>();
+            if (!renderer || !renderer->screenshot(args.screenshot, &why)) {
+                std::fprintf(stderr, "vexa: screenshot failed: %s\n", why.c_str());
+                shotFailed = true;
+            }
+        };
+    }
+
+    if (args.headless) {
+        // A screenshot run lasts until its picture is taken unless told otherwise.
+        scenario.seconds = args.seconds >= 0         ? args.seconds
+                           : args.screenshot.empty() ? 10
+                                                     : args.at + args.dt;
+        const int rc = vexa::runScenario(*world, scenario, stdout);
+        return rc != 0 ? rc : (shotFailed || (!args.screenshot.empty() && !shot)) ? 1 : 0;
+    }
+
+    engine::WindowInput feed(*window, world->service<engine::Input>());
+    engine::FrameLoopOptions loop;
+    double clock = 0;
+    loop.afterFrame = [&](engine::World& w) {
+        clock += w.time().unscaledDelta;
+        if (scenario.afterFrame) {
+            scenario.afterFrame(clock);
+        }
+        return args.seconds < 0 || clock < args.seconds;
+    };
+    engine::runFrameLoop(*world, feed, loop);
+    return shotFailed ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // scenecheck: loads every shipped scene with every component type registered and reports each
 // bad reference, field or type. CI runs it; a non-zero exit fails the build.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
         scenes.emplace_back(argv[i]);
     }
     if (scenes.empty()) {
+        if (!std::filesystem::is_directory(assets / "scenes")) {
+            std::printf("FAIL  no scenes folder in %s\n", assets.string().c_str());
+            return 1;
+        }
         // Scenes are the files directly in scenes/; sub-folders hold their included parts.
         for (const auto& e : std::filesystem::directory_iterator(assets / "scenes")) {
             if (e.is_regular_file() && e.path().extension() == ".json") {
