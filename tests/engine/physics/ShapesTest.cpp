@@ -1,84 +1,82 @@
+// The Bullet-facing layer: shapes, primitive meshes and the point-inside test the ray rules use.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Shapes.h"
-#include "engine/physics/Simulation.h"
 
 using namespace engine;
 using namespace engine::physics;
 
-namespace {
-
-struct Thing {
-    Shape shape;
-    ObjectTag tag;
-    btCollisionObject object;
-    Thing(Simulation& sim, const ShapeDesc& d, const btVector3& at, Motion m, bool trigger,
-          uint32_t id, int layer = 0)
-        : shape(d) {
-        tag.motion = m;
-        tag.trigger = trigger;
-        tag.layer = layer;
-        tag.parts = {{id, layer}};
-        object.setCollisionShape(&shape.bullet());
-        object.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        sim.add(object, tag);
+TEST(PrimitiveMeshes, AreClosedOrFlatWithOutwardWinding) {
+    for (const char* name : {"box", "sphere", "cylinder", "capsule"}) {
+        const MeshData* m = primitiveMesh(name);
+        ASSERT_NE(m, nullptr) << name;
+        ASSERT_FALSE(m->indices.empty()) << name;
+        // Closed and outward: the signed volume is positive (and near the solid's).
+        double volume = 0;
+        for (size_t t = 0; t < m->indices.size(); t += 3) {
+            const Vec3 a = m->vertices[m->indices[t]], b = m->vertices[m->indices[t + 1]],
+                       c = m->vertices[m->indices[t + 2]];
+            volume += glm::dot(a, glm::cross(b, c)) / 6.0;
+        }
+        EXPECT_GT(volume, 0.4) << name;
     }
-};
+    const MeshData* plane = primitiveMesh("plane");
+    ASSERT_NE(plane, nullptr);
+    const Vec3 n =
+        glm::cross(plane->vertices[plane->indices[1]] - plane->vertices[plane->indices[0]],
+                   plane->vertices[plane->indices[2]] - plane->vertices[plane->indices[0]]);
+    EXPECT_GT(n.y, 0); // faces up
+    const MeshData* quad = primitiveMesh("quad");
+    ASSERT_NE(quad, nullptr);
+    const Vec3 q = glm::cross(quad->vertices[quad->indices[1]] - quad->vertices[quad->indices[0]],
+                              quad->vertices[quad->indices[2]] - quad->vertices[quad->indices[0]]);
+    EXPECT_LT(q.z, 0); // faces -Z
+    EXPECT_EQ(primitiveMesh("teapot"), nullptr);
+}
 
-ShapeDesc box(float h) {
+TEST(Shapes, ContainsPointForEveryConvexKind) {
+    auto desc = [](ShapeDesc::Kind k) {
+        ShapeDesc d;
+        d.kind = k;
+        d.halfExtents = {1, 0.5f, 0.25f};
+        d.radius = 0.5f;
+        d.height = 3;
+        d.axis = 2;
+        d.mesh = primitiveMesh("sphere");
+        return d;
+    };
+    struct Case {
+        ShapeDesc::Kind kind;
+        btVector3 inside, outside;
+    };
+    const btTransform pose(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI), btVector3(10, 0, 0));
+    // Local points, placed by `pose` (a quarter turn about Y, 10 m along X).
+    const Case cases[] = {
+        {ShapeDesc::Kind::Box, {0.9f, 0.4f, 0.2f}, {0.9f, 0.4f, 0.3f}},
+        {ShapeDesc::Kind::Sphere, {0.25f, 0.25f, 0.25f}, {0.3f, 0.3f, 0.4f}},
+        {ShapeDesc::Kind::Capsule, {0, 0.45f, 1.0f}, {0, 0.45f, 1.4f}},
+        {ShapeDesc::Kind::ConvexMesh, {0, 0, 0.45f}, {0, 0, 0.6f}},
+        {ShapeDesc::Kind::TriangleMesh, {1, 1, 1}, {0, 0, 0}}, // a surface contains nothing
+    };
+    for (const Case& c : cases) {
+        const Shape s(desc(c.kind));
+        const bool surface = c.kind == ShapeDesc::Kind::TriangleMesh;
+        EXPECT_EQ(containsPoint(s.bullet(), pose, pose * c.inside), !surface)
+            << static_cast<int>(c.kind);
+        EXPECT_FALSE(containsPoint(s.bullet(), pose, pose * c.outside)) << static_cast<int>(c.kind);
+    }
+}
+
+TEST(Shapes, DegenerateSizesBecomeSmallButValid) {
     ShapeDesc d;
-    d.kind = ShapeDesc::Kind::Box;
-    d.halfExtents = Vec3(h);
-    return d;
-}
-
-} // namespace
-
-TEST(Probe, RayStartingInsideBox) {
-    Simulation sim;
-    Thing a(sim, box(1), {0, 0, 0}, Motion::Static, false, 1);
-    btCollisionWorld::ClosestRayResultCallback cb({0, 0, 0}, {0, 0, 5});
-    sim.world().rayTest({0, 0, 0}, {0, 0, 5}, cb);
-    std::printf("bullet raw inside hit: %d fraction %f\n", cb.hasHit(), cb.m_closestHitFraction);
-    EXPECT_FALSE(sim.raycast({0, 0, 0}, {0, 0, 5}, {}).has_value());
-    auto h = sim.raycast({0, 0, -3}, {0, 0, 5}, {});
-    ASSERT_TRUE(h);
-    std::printf("from outside: dist %f normal %f %f %f\n", h->distance, h->normal.x(),
-                h->normal.y(), h->normal.z());
-}
-
-TEST(Probe, SweepAndContactNormals) {
-    Simulation sim;
-    Thing floor(sim, box(5), {0, -5, 0}, Motion::Static, false, 1);
-    ShapeDesc cap;
-    cap.kind = ShapeDesc::Kind::Capsule;
-    cap.radius = 0.5f;
-    cap.height = 2;
-    Thing me(sim, cap, {0, 0.9f, 0}, Motion::Character, false, 2);
-    QueryFilter f;
-    f.exclude = &me.object;
-    auto s = sim.sweep(static_cast<btConvexShape&>(me.shape.bullet()),
-                       btTransform(btQuaternion::getIdentity(), {0, 3, 0}),
-                       btTransform(btQuaternion::getIdentity(), {0, -3, 0}), f);
-    ASSERT_TRUE(s);
-    std::printf("sweep fraction %f normal %f %f %f point %f %f %f\n", s->fraction, s->normal.x(),
-                s->normal.y(), s->normal.z(), s->point.x(), s->point.y(), s->point.z());
-    sim.contacts(me.object, f, [](const Contact& c) {
-        std::printf("contact dist %f normal %f %f %f\n", c.distance, c.normal.x(), c.normal.y(),
-                    c.normal.z());
-    });
-}
-
-TEST(Probe, TriggerOverlap) {
-    Simulation sim;
-    Thing vol(sim, box(1), {0, 0, 0}, Motion::Static, true, 1);
-    Thing mover(sim, box(0.2f), {0, 0.5f, 0}, Motion::Kinematic, false, 2);
-    Thing stat(sim, box(0.2f), {0, -0.5f, 0}, Motion::Static, false, 3);
-    sim.step(0.02);
-    int n = 0;
-    sim.overlaps([&](const Overlap& o) {
-        ++n;
-        EXPECT_EQ(tagOf(o.other)->parts[0].collider, 2u);
-    });
-    EXPECT_EQ(n, 1);
+    d.halfExtents = {0, -2, 1};
+    const Shape box(d);
+    const btVector3 h = static_cast<const btBoxShape&>(box.bullet()).getHalfExtentsWithMargin();
+    EXPECT_GT(h.x(), 0);
+    EXPECT_FLOAT_EQ(h.y(), 2);
+    d.kind = ShapeDesc::Kind::TriangleMesh; // no mesh: its bounds as a box
+    const Shape fallback(d);
+    EXPECT_EQ(fallback.bullet().getShapeType(), BOX_SHAPE_PROXYTYPE);
 }
