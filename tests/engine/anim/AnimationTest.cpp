@@ -398,6 +398,23 @@ TEST_F(AnimWorld, AHeldPoseLeavesTheTransformAlone) {
     EXPECT_TRUE(anim.isPlaying("open"));
 }
 
+TEST_F(AnimWorld, ACopyOfAnAnimatedObjectPlaysItsOwnClips) {
+    Animation& anim = animated("Drawer");
+    anim.addClip(slide(1, WrapMode::Once), "open");
+    anim.clip = AssetRef<AnimationClip>{"open", nullptr};
+    anim.play("open");
+    run(0.5);
+    GameObject& copy = world.instantiate(anim.gameObject(), Vec3(0), Quat(1, 0, 0, 0));
+    auto* twin = copy.getComponent<Animation>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->clipCount(), 1u);
+    run(0.25);
+    // The copy started its default clip on its own; the original went on undisturbed.
+    EXPECT_TRUE(twin->isPlaying("open"));
+    EXPECT_DOUBLE_EQ(twin->state("open").time(), 0.125);
+    EXPECT_DOUBLE_EQ(anim.state("open").time(), 0.75);
+}
+
 // ---- names ---------------------------------------------------------------------------------
 
 TEST_F(AnimWorld, UnknownClipNamesAreReportedNotFatal) {
