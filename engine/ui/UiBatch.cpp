@@ -1,7 +1,6 @@
 #include "engine/ui/UiBatch.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -10,9 +9,13 @@ uint8_t toByte(float v) {
     if (!(v > 0)) {
         return 0; // also NaN
     }
-    return static_cast<uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 } // namespace
+
+PackedColor PackedColor::from(const Color& c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 
 void UiBatch::clear() {
     vertices_.clear();
@@ -20,12 +23,12 @@ void UiBatch::clear() {
     commands_.clear();
 }
 
-void UiBatch::quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& color, uint32_t texture) {
-    const uint8_t a = toByte(color.a);
+void UiBatch::quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, PackedColor color, uint32_t texture) {
+    const uint8_t a = color.a;
     if (a == 0 || !(r.max.x > r.min.x) || !(r.max.y > r.min.y)) {
         return; // nothing to see
     }
-    const uint8_t red = toByte(color.r), green = toByte(color.g), blue = toByte(color.b);
+    const uint8_t red = color.r, green = color.g, blue = color.b;
     const auto base = static_cast<uint32_t>(vertices_.size());
     vertices_.push_back({r.min.x, r.min.y, uvMin.x, uvMin.y, red, green, blue, a});
     vertices_.push_back({r.max.x, r.min.y, uvMax.x, uvMin.y, red, green, blue, a});

@@ -25,6 +25,12 @@ struct UiTexture {
     static constexpr uint32_t kFirstSprite = 2;
 };
 
+// A colour as the vertices carry it, clamped to 0..1.
+struct PackedColor {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    static PackedColor from(const Color& c);
+};
+
 struct UiDrawCommand {
     uint32_t texture = UiTexture::kWhite;
     uint32_t firstIndex = 0;
@@ -39,7 +45,10 @@ public:
         quad(r, {0, 0}, {1, 1}, color, UiTexture::kWhite);
     }
     // uvMin at r.min (bottom left), uvMax at r.max (top right).
-    void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& color, uint32_t texture);
+    void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& color, uint32_t texture) {
+        quad(r, uvMin, uvMax, PackedColor::from(color), texture);
+    }
+    void quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, PackedColor color, uint32_t texture);
     // The texture id of a sprite name, the same for the same name while the batch lives.
     uint32_t sprite(const std::string& name);
 

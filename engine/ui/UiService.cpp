@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -40,21 +41,22 @@ Color operator*(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-bool canReact(const Component& c) {
+// Whether a widget of a known kind responds now.
+bool canReact(const Component& c, UiService::Kind kind) {
     if (!c.isActiveAndEnabled()) {
         return false;
     }
-    if (const auto* b = dynamic_cast<const Button*>(&c)) {
-        return b->interactable;
-    }
-    if (const auto* s = dynamic_cast<const Slider*>(&c)) {
-        return s->interactable;
-    }
-    if (const auto* t = dynamic_cast<const Toggle*>(&c)) {
-        return t->interactable;
-    }
-    if (const auto* d = dynamic_cast<const Dropdown*>(&c)) {
-        return d->interactable;
+    switch (kind) {
+    case UiService::Kind::Button:
+        return static_cast<const Button&>(c).interactable;
+    case UiService::Kind::Slider:
+        return static_cast<const Slider&>(c).interactable;
+    case UiService::Kind::Toggle:
+        return static_cast<const Toggle&>(c).interactable;
+    case UiService::Kind::Dropdown:
+        return static_cast<const Dropdown&>(c).interactable;
+    case UiService::Kind::None:
+        break;
     }
     return false;
 }
@@ -177,18 +179,34 @@ void UiService::addNode(GameObject& object, int parent) {
     if (parent < 0) {
         n.canvas = object.component<Canvas>();
     }
-    n.rect = object.component<RectTransform>();
-    n.image = object.component<Image>();
-    n.text = object.component<Text>();
-    Component* widget = object.getComponent<Button>();
-    if (!widget) {
-        widget = object.getComponent<Toggle>();
-    }
-    if (!widget) {
-        widget = object.getComponent<Slider>();
-    }
-    if (!widget) {
-        widget = object.getComponent<Dropdown>();
+    // One look at each component: exact types by typeid, game subclasses of a widget by cast.
+    Component* widget = nullptr;
+    for (const auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (c->isDestroyed()) {
+            continue;
+        }
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(RectTransform)) {
+            n.rect = n.rect ? n.rect : c->handleAs<RectTransform>();
+        } else if (type == typeid(Image)) {
+            n.image = n.image ? n.image : c->handleAs<Image>();
+        } else if (type == typeid(Text)) {
+            n.text = n.text ? n.text : c->handleAs<Text>();
+        } else if (type == typeid(Button) || type == typeid(Toggle) || type == typeid(Slider) ||
+                   type == typeid(Dropdown)) {
+            widget = widget ? widget : c;
+        } else if (dynamic_cast<UiElement*>(c)) {
+            if (!n.rect && dynamic_cast<RectTransform*>(c)) {
+                n.rect = c->handleAs<RectTransform>();
+            } else if (!n.image && dynamic_cast<Image*>(c)) {
+                n.image = c->handleAs<Image>();
+            } else if (!n.text && dynamic_cast<Text*>(c)) {
+                n.text = c->handleAs<Text>();
+            } else if (!widget && kindOf(c) != Kind::None) {
+                widget = c;
+            }
+        }
     }
     if (widget) {
         n.widget = widget->handleAs<Component>();
@@ -457,9 +475,9 @@ void UiService::pressBegan(int fingerId, Vec2 position) {
         }
     }
     Component* w = p.widget.get();
-    p.downSent = w && p.kind == Kind::Button && canReact(*w);
+    p.downSent = w && p.kind == Kind::Button && canReact(*w, p.kind);
     presses_.push_back(p);
-    if (!w || !canReact(*w)) {
+    if (!w || !canReact(*w, p.kind)) {
         return;
     }
     if (p.kind == Kind::Button) {
@@ -473,7 +491,7 @@ void UiService::pressMoved(const Press& press, Vec2 position) {
     if (press.kind != Kind::Slider) {
         return;
     }
-    if (auto* s = static_cast<Slider*>(press.widget.get()); s && canReact(*s)) {
+    if (auto* s = static_cast<Slider*>(press.widget.get()); s && canReact(*s, Kind::Slider)) {
         dragSlider(*s, position);
     }
 }
@@ -504,7 +522,7 @@ void UiService::pressEnded(const Press& press, Vec2 position, bool canceled) {
 }
 
 void UiService::clickWidget(Component& widget, Kind kind) {
-    if (!canReact(widget)) {
+    if (!canReact(widget, kind)) {
         return;
     }
     switch (kind) {
@@ -568,7 +586,8 @@ void UiService::runButtonCommands() {
             continue;
         }
         const Kind kind = kindOf(widget);
-        if (!canReact(*widget) && !(kind == Kind::Button && cmd.kind == ButtonCommand::Kind::Up)) {
+        if (!canReact(*widget, kind) &&
+            !(kind == Kind::Button && cmd.kind == ButtonCommand::Kind::Up)) {
             world_.log().warning("ui: \"" + cmd.path + "\" is not interactable; press ignored");
             continue;
         }
@@ -658,11 +677,12 @@ void UiService::drawNode(const Node& node) {
     const Component* widget =
         node.handler >= 0 && &nodes_[static_cast<size_t>(node.handler)] == &node ? node.widget.get()
                                                                                  : nullptr;
-    const bool reacts = widget && canReact(*widget);
+    const bool reacts = widget && canReact(*widget, node.kind);
     Color tint = kNormalTint;
     if (widget) {
-        const auto* b = dynamic_cast<const Button*>(widget);
-        tint = !reacts ? kDisabledTint : (b && b->isPressed()) ? kPressedTint : kNormalTint;
+        const bool pressed =
+            node.kind == Kind::Button && static_cast<const Button*>(widget)->isPressed();
+        tint = !reacts ? kDisabledTint : pressed ? kPressedTint : kNormalTint;
     }
 
     if (const Image* image = node.image.get(); image && image->enabled()) {
@@ -724,8 +744,9 @@ void UiService::drawNode(const Node& node) {
         if (const Font* f = font()) {
             const TextLayout& t =
                 text->layoutFor(*f, r.size(), static_cast<float>(text->fontSize) * px);
+            const PackedColor color = PackedColor::from(text->color);
             for (const GlyphQuad& q : t.quads) {
-                batch_.quad({q.rect.min + r.min, q.rect.max + r.min}, q.uvMin, q.uvMax, text->color,
+                batch_.quad({q.rect.min + r.min, q.rect.max + r.min}, q.uvMin, q.uvMax, color,
                             UiTexture::kFont);
             }
         }
@@ -750,6 +771,10 @@ void UiService::drawDropdownList() {
 }
 
 const UiBatch& UiService::buildBatch() {
+    // Widgets shown by this frame's clicks are drawn now rather than a frame late.
+    if (needsRebuild()) {
+        layout();
+    }
     batch_.clear();
     for (const Node& n : nodes_) {
         drawNode(n);
@@ -761,10 +786,6 @@ const UiBatch& UiService::buildBatch() {
 void UiService::render() {
     if (!drawing_) {
         return;
-    }
-    // Widgets shown by this frame's clicks are drawn now rather than a frame late.
-    if (needsRebuild()) {
-        layout();
     }
     buildBatch();
     if (!gl_ && !glFailed_) {

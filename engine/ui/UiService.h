@@ -38,6 +38,8 @@ class UiGlRenderer;
 
 class UiService : public Service {
 public:
+    enum class Kind { None, Button, Slider, Toggle, Dropdown };
+
     UiService(World& world, bool drawing);
     ~UiService() override;
     UiService(const UiService&) = delete;
@@ -84,8 +86,6 @@ public:
     bool isDropdownOpen(const Dropdown& dropdown) const;
 
 private:
-    enum class Kind { None, Button, Slider, Toggle, Dropdown };
-
     struct Node {
         Handle<GameObject> object;
         const Transform* transform = nullptr;       // compared, never read, when validating
