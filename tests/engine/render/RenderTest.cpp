@@ -11,12 +11,18 @@
 #include <SDL_opengl.h>
 
 #include "engine/core/World.h"
+#include "engine/nav/Install.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Install.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CombineMeshes.h"
 #include "engine/render/Install.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NavDebugView.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PhysicsBridge.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/window/Window.h"
 
@@ -421,3 +427,66 @@ TEST_F(Render, ShadersAlsoBuildAsGlslEs) {
 }
 
 } // namespace
+
+// ---- the glue to physics and navigation
+
+TEST_F(Render, ColliderAndNavMeshDebugViews) {
+    installPhysics(world);
+    installNavigation(world);
+    camera();
+    GameObject& crate = world.createObject("Crate");
+    crate.addComponent<BoxCollider>();
+    addColliderDebugView(renderer, world.service<PhysicsWorld>());
+    addNavMeshDebugView(renderer, world.service<Navigation>()); // no mesh baked: no lines
+    renderer.setDebugDraw(true);
+    const PixelBuffer p = frame();
+    EXPECT_EQ(renderer.stats().debugLines, 12) << "one box, twelve edges";
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            green += pixel(p, x, y).y > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 40) << "the box's edges are drawn";
+}
+
+class ParticleHits : public testing::Test {
+protected:
+    ParticleHits() {
+        registerRenderTypes(world);
+        installPhysics(world);
+        connectParticlesToPhysics(world);
+    }
+    World world;
+};
+
+class PepperHit : public Component {
+public:
+    std::vector<std::string> hits;
+    void onParticleCollision(GameObject& other) override { hits.push_back(other.name()); }
+};
+
+TEST_F(ParticleHits, ParticlesHitCollidersButNotTheirOwnObject) {
+    GameObject& hand = world.createObject("Hand");
+    hand.addComponent<SphereCollider>().radius = 0.3f;
+    GameObject& spray = world.createObject("Spray", &hand);
+    auto& ps = spray.addComponent<ParticleSystem>();
+    ps.collides = true;
+    ps.shapeAngle = 0;
+    ps.speed = 8;
+    ps.emissionRate = 20;
+    auto& report = spray.addComponent<PepperHit>();
+    GameObject& nozzle = world.createObject("Nozzle", &spray);
+    nozzle.addComponent<BoxCollider>().size = {0.2f, 0.2f, 3};
+    GameObject& enemy = world.createObject("Vexa");
+    enemy.transform().setPosition({0, 0, 4});
+    enemy.addComponent<BoxCollider>();
+    for (int i = 0; i < 50; ++i) {
+        world.frame(0.02);
+    }
+    ASSERT_FALSE(report.hits.empty());
+    for (const auto& h : report.hits) {
+        EXPECT_EQ(h, "Vexa") << "the spray's own colliders are never hit";
+    }
+    EXPECT_LT(ps.particleCount(), 15u) << "particles die at the enemy";
+}
