@@ -111,6 +111,9 @@ bool NavMeshAgent::warp(const Vec3& position) {
 }
 
 void NavMeshAgent::advanceOn(const TiledNavMesh& mesh, float dt) {
+    if (isDestroyed() || gameObject().isDestroyed()) {
+        return;
+    }
     if (glm::distance(transform().position(), expected_) > kMovedTolerance ||
         (!motor_.isPlaced() && mesh.version() != triedVersion_)) {
         placeOn(&mesh); // moved by code, or the mesh changed under an agent that had none

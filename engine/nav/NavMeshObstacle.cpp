@@ -67,7 +67,8 @@ NavMeshObstacle::Box NavMeshObstacle::worldBox() const {
 }
 
 void NavMeshObstacle::sync(TiledNavMesh& mesh) {
-    if (!carving || !isActiveAndEnabled()) {
+    // Destroyed this frame: the destroy itself comes at the end of the frame, the mesh opens now.
+    if (!carving || !isActiveAndEnabled() || isDestroyed() || gameObject().isDestroyed()) {
         uncarve(&mesh);
         return;
     }
