@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include <stb_image.h>
-
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureImage.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiBatch.h"
 
@@ -231,33 +231,30 @@ UiGlRenderer::~UiGlRenderer() {
     }
 }
 
-uint32_t UiGlRenderer::spriteTexture(const std::string& name, const std::filesystem::path& root,
-                                     const Log& log) {
+uint32_t UiGlRenderer::spriteTexture(const std::string& name, Assets& assets, const Log& log) {
     if (auto it = sprites_.find(name); it != sprites_.end()) {
         return it->second;
     }
     GLuint texture = 0;
-    const auto file = root / (name + ".png");
-    if (name.find("..") != std::string::npos) {
-        log.warning("ui: bad sprite name \"" + name + "\"; drawn as a plain rectangle");
+    std::string error;
+    const auto image = assets.load<TextureImage>(name, error);
+    const PixelBuffer* p = image ? &image->pixels : nullptr;
+    if (!p || p->empty() || (p->channels != 3 && p->channels != 4)) {
+        log.warning("ui: sprite \"" + name + "\": " + (error.empty() ? "unusable image" : error) +
+                    "; drawn as a plain rectangle");
     } else {
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-        if (!pixels) {
-            log.warning("ui: no sprite \"" + name + "\" (" + file.string() +
-                        "); drawn as a plain rectangle");
-        } else {
-            texture = makeTexture(GL_RGBA8, GL_RGBA, w, h, pixels, true);
-            stbi_image_free(pixels);
-        }
+        const bool rgba = p->channels == 4;
+        texture = makeTexture(rgba ? GL_RGBA8 : GL_RGB8, rgba ? GL_RGBA : GL_RGB, p->width,
+                              p->height, p->data.data(), true);
     }
     sprites_.emplace(name, texture);
     return texture;
 }
 
-void UiGlRenderer::draw(const UiBatch& batch, Vec2 screenPixels, const Font* font,
-                        const std::filesystem::path& textureRoot, const Log& log) {
-    if (batch.commands().empty() || !(screenPixels.x > 0) || !(screenPixels.y > 0)) {
+void UiGlRenderer::draw(const UiBatch& batch, Vec2 layoutPixels, Vec2 framePixels, const Font* font,
+                        Assets& assets, const Log& log) {
+    if (batch.commands().empty() || !(layoutPixels.x > 0) || !(layoutPixels.y > 0) ||
+        !(framePixels.x > 0) || !(framePixels.y > 0)) {
         return;
     }
     const SavedState saved;
@@ -275,14 +272,14 @@ void UiGlRenderer::draw(const UiBatch& batch, Vec2 screenPixels, const Font* fon
         uploadedFont_ = font;
     }
 
-    glViewport(0, 0, static_cast<GLsizei>(screenPixels.x), static_cast<GLsizei>(screenPixels.y));
+    glViewport(0, 0, static_cast<GLsizei>(framePixels.x), static_cast<GLsizei>(framePixels.y));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(program_);
-    glUniform2f(screenLocation_, screenPixels.x, screenPixels.y);
+    glUniform2f(screenLocation_, layoutPixels.x, layoutPixels.y);
     glUniform1i(textureLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -302,7 +299,7 @@ void UiGlRenderer::draw(const UiBatch& batch, Vec2 screenPixels, const Font* fon
         } else if (cmd.texture >= UiTexture::kFirstSprite) {
             const size_t index = cmd.texture - UiTexture::kFirstSprite;
             if (index < batch.spriteNames().size()) {
-                texture = spriteTexture(batch.spriteNames()[index], textureRoot, log);
+                texture = spriteTexture(batch.spriteNames()[index], assets, log);
             }
         }
         if (!texture) {

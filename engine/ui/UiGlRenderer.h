@@ -3,7 +3,6 @@
 // into the current context, over whatever the 3D pass drew. Needs a current GL context; made
 // only by the UI service when it draws.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 
 namespace engine {
 
+class Assets;
 class Font;
 class Log;
 class UiBatch;
@@ -24,16 +24,16 @@ public:
     UiGlRenderer(const UiGlRenderer&) = delete;
     UiGlRenderer& operator=(const UiGlRenderer&) = delete;
 
-    // Sprites load from `textureRoot`/<name>.png on first use; a missing one is logged once
-    // and drawn as a plain rectangle.
-    void draw(const UiBatch& batch, Vec2 screenPixels, const Font* font,
-              const std::filesystem::path& textureRoot, const Log& log);
+    // The batch is in `layoutPixels` (the screen the widgets were laid out on), stretched over a
+    // frame of `framePixels`. Sprites are texture assets (assets/textures/<name>.png) loaded on
+    // first use; a missing one is logged once and drawn as a plain rectangle.
+    void draw(const UiBatch& batch, Vec2 layoutPixels, Vec2 framePixels, const Font* font,
+              Assets& assets, const Log& log);
 
 private:
     UiGlRenderer() = default;
     bool build(std::string& error);
-    uint32_t spriteTexture(const std::string& name, const std::filesystem::path& root,
-                           const Log& log);
+    uint32_t spriteTexture(const std::string& name, Assets& assets, const Log& log);
 
     uint32_t program_ = 0;
     uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -69,7 +70,9 @@ Rect inset(const Rect& r, float left, float right) {
 
 UiService::UiService(World& world, bool drawing) : world_(world), drawing_(drawing) {}
 
-UiService::~UiService() = default;
+UiService::~UiService() {
+    *alive_ = false;
+}
 
 Vec2 UiService::screenSize() const {
     if (const Input* in = world_.findService<Input>()) {
@@ -396,6 +399,7 @@ bool UiService::sameWidgetUnder(Vec2 position, const Handle<Component>& widget) 
 // ---- routing ------------------------------------------------------------------------------
 
 void UiService::ui() {
+    attachToRenderer();
     layout();
     route();
 }
@@ -693,7 +697,8 @@ void UiService::drawNode(const Node& node) {
         const Rect filled{r.min, {r.min.x + r.width() * fill, r.max.y}};
         const uint32_t texture =
             image->sprite.empty() ? UiTexture::kWhite : batch_.sprite(image->sprite);
-        batch_.quad(filled, {0, 1}, {fill, 0}, c, texture);
+        // Sprite rows run bottom to top, as the texture assets store them.
+        batch_.quad(filled, {0, 0}, {fill, 1}, c, texture);
     }
 
     if (widget && widget->enabled()) {
@@ -783,10 +788,28 @@ const UiBatch& UiService::buildBatch() {
     return batch_;
 }
 
-void UiService::render() {
-    if (!drawing_) {
+void UiService::attachToRenderer() {
+    if (!drawing_ || renderer_) {
         return;
     }
+    if (Renderer* r = world_.findService<Renderer>()) {
+        renderer_ = r;
+        r->addOverlay([this, alive = alive_](glm::ivec2 frame) {
+            if (*alive) {
+                drawToScreen(Vec2(frame));
+            }
+        });
+    }
+}
+
+void UiService::render() {
+    attachToRenderer();
+    if (drawing_ && !renderer_) {
+        drawToScreen(screenSize());
+    }
+}
+
+void UiService::drawToScreen(Vec2 framePixels) {
     buildBatch();
     if (!gl_ && !glFailed_) {
         std::string error;
@@ -797,7 +820,7 @@ void UiService::render() {
         }
     }
     if (gl_) {
-        gl_->draw(batch_, screenSize(), font(), world_.assets().root() / "textures", world_.log());
+        gl_->draw(batch_, screenSize(), framePixels, font(), world_.assets(), world_.log());
     }
 }
 

@@ -8,6 +8,10 @@
 // raycastTarget, or a slider, toggle or dropdown), then to the nearest widget on that object or
 // its parents: pointer down when the finger lands, pointer up when it lifts, a click when it
 // lifts over the widget it landed on; a slider follows the finger while it is held.
+//
+// Drawing goes through the Renderer's overlays when there is a Renderer, so the UI lands in the
+// frame before it is presented and in screenshots; without one (a loop of the caller's own)
+// the render hook draws into the current GL context.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +39,7 @@ class Slider;
 class Toggle;
 class Dropdown;
 class UiGlRenderer;
+class Renderer;
 
 class UiService : public Service {
 public:
@@ -138,6 +143,8 @@ private:
     void drawText(const std::string& text, const Rect& box, float pixelSize, const Color& color,
                   int alignment);
     void drawDropdownList();
+    void attachToRenderer();
+    void drawToScreen(Vec2 framePixels);
     static Kind kindOf(const Component* c);
 
     World& world_;
@@ -160,6 +167,9 @@ private:
     UiBatch batch_;
     std::unique_ptr<UiGlRenderer> gl_;
     bool glFailed_ = false;
+    Renderer* renderer_ = nullptr; // draws us as an overlay
+    // The overlay outlives this service when the renderer goes last; it checks this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace engine
