@@ -841,7 +841,15 @@ struct Renderer::Impl {
                               GL_LINEAR);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
+        // Leave GL as a later drawer (the UI) expects to find it.
         glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glFrontFace(GL_CCW);
+        glBindVertexArray(0);
+        glUseProgram(0);
         for (auto& [id, overlay] : overlays) {
             try {
                 overlay(size);
@@ -860,16 +868,24 @@ Renderer::Renderer(World& world, Window& window, RendererConfig config)
 Renderer::~Renderer() = default;
 
 void Renderer::render() {
+    // A loop that does not present gets the last frame shown now, before it is drawn over.
+    impl_->window.present();
     impl_->draw();
-    impl_->window.swap();
+    impl_->window.markFrameDrawn();
 }
 
 void Renderer::drawFrame() {
     impl_->draw();
+    impl_->window.markFrameDrawn();
 }
 
 PixelBuffer Renderer::readFrame() {
-    impl_->draw();
+    drawFrame();
+    return readBack();
+}
+
+PixelBuffer Renderer::readBack() {
+    impl_->window.makeCurrent();
     const glm::ivec2 size = impl_->window.drawableSize();
     PixelBuffer p{size.x, size.y, 3, {}};
     if (size.x <= 0 || size.y <= 0) {
@@ -885,7 +901,8 @@ PixelBuffer Renderer::readFrame() {
 
 bool Renderer::screenshot(const std::filesystem::path& file, std::string* error) {
     std::string why;
-    const PixelBuffer p = readFrame();
+    // The finished frame when there is one (it has the UI on it), else a fresh one.
+    const PixelBuffer p = impl_->window.hasUnpresentedFrame() ? readBack() : readFrame();
     const bool ok = writePng(file, p, why);
     if (!ok) {
         impl_->world.log().error("screenshot: " + why);

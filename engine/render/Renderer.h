@@ -1,8 +1,10 @@
 #pragma once
-// Draws the world into the window each frame (the render phase) and presents it. Cameras draw in
-// order of depth, each clearing first, so the highest one is what the player sees. Opaque
-// renderers draw front to back, transparent ones (shader names with "Transparent") back to front
-// after them, then particles, then the debug lines and the overlays (UI) on top.
+// Draws the world into the window each frame (the render phase). Cameras draw in order of depth,
+// each clearing first, so the highest one is what the player sees. Opaque renderers draw front to
+// back in instanced batches, transparent ones (shader names with "Transparent") back to front
+// after them, then particles, the debug lines and the overlays. The picture is presented after
+// the whole frame (runFrameLoop), so that services drawing after this one (the UI) are part of it
+// and of screenshots; a loop that never presents gets it presented at the next render.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,15 +57,18 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the frame and presents it.
+    // Draws the frame into the back buffer (presenting a previous one nobody presented).
     void render() override;
-    // Draws the frame into the back buffer without presenting it.
+    // The same without presenting anything first.
     void drawFrame();
-    // Draws the current state and writes it as a PNG of the window's size. False (with `error`
-    // set, and a log line) when it cannot.
+    // Writes the finished frame not yet presented (the scene with the UI on it) as a PNG of the
+    // window's size; with none, draws the current state first. False (with `error` set, and a
+    // log line) when it cannot.
     bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
     // Draws the current state and reads it back (RGB, bottom row first).
     PixelBuffer readFrame();
+    // Reads back what the back buffer holds now.
+    PixelBuffer readBack();
 
     // 0 (fast) to 2 (best); other values are clamped with a warning.
     void setQualityLevel(int level);

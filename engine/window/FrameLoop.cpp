@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/World.h"
+#include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
 namespace engine {
@@ -21,7 +22,12 @@ int64_t runFrameLoop(World& world, WindowInput& input, const FrameLoopOptions& o
         last = now;
         world.frame(options.fixedFrameTime > 0 ? options.fixedFrameTime : real);
         ++frames;
-        if (options.afterFrame && !options.afterFrame(world)) {
+        const bool goOn = !options.afterFrame || options.afterFrame(world);
+        // Every service has drawn by now (the scene, then the UI over it).
+        if (Window* window = input.window()) {
+            window->present();
+        }
+        if (!goOn) {
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop frame loop: events in, one world frame, until the window closes or the caller
-// says stop. Rendering and presenting happen inside the frame (the Renderer's render hook).
+// The desktop frame loop: events in, one world frame, the finished picture presented, until the
+// window closes or the caller says stop. The picture is drawn inside the frame by the render
+// hooks (the Renderer's scene, then the UI over it) and presented after it.
 #include <cstdint>
 #include <functional>
 
@@ -13,7 +14,8 @@ struct FrameLoopOptions {
     // Seconds handed to each frame; 0 measures real time (scenario and screenshot runs pass a
     // fixed step so that they give the same frames every time).
     double fixedFrameTime = 0;
-    // Called after every frame; returning false ends the loop.
+    // Called after every frame, before it is presented (a screenshot taken here includes the
+    // UI); returning false ends the loop.
     std::function<bool(World&)> afterFrame;
 };
 

@@ -118,6 +118,13 @@ void Window::makeCurrent() {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+    frameDrawn_ = false;
+}
+
+void Window::present() {
+    if (frameDrawn_) {
+        swap();
+    }
 }
 
 std::string Window::videoDriver() const {

@@ -52,6 +52,13 @@ public:
 
     void makeCurrent();
     void swap();
+    // A frame is presented once everything has drawn into it (the 3D scene, then the UI): the
+    // renderer marks the back buffer as holding a finished frame, and the frame loop presents it
+    // after the world's frame. After a swap the back buffer's contents are undefined.
+    void markFrameDrawn() { frameDrawn_ = true; }
+    bool hasUnpresentedFrame() const { return frameDrawn_; }
+    // Swaps when a frame was drawn since the last present.
+    void present();
 
     // "x11", "wayland", "offscreen", ...
     std::string videoDriver() const;
@@ -64,6 +71,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool vsync_ = false;
+    bool frameDrawn_ = false;
 };
 
 } // namespace engine

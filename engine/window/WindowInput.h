@@ -43,6 +43,8 @@ public:
     void finishFrame();
 
     bool quitRequested() const { return quit_; }
+    // Null for a feed made without a window.
+    Window* window() const { return window_; }
     void clearQuit() { quit_ = false; }
 
 private:

@@ -11,6 +11,7 @@
 #include <SDL_opengl.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/nav/Install.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +25,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PhysicsBridge.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/window/FrameLoop.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 
 using namespace engine;
 
@@ -489,4 +492,45 @@ TEST_F(ParticleHits, ParticlesHitCollidersButNotTheirOwnObject) {
         EXPECT_EQ(h, "Vexa") << "the spray's own colliders are never hit";
     }
     EXPECT_LT(ps.particleCount(), 15u) << "particles die at the enemy";
+}
+
+// Draws a magenta corner in the render phase after the Renderer, as the UI does.
+class CornerMarker : public Service {
+public:
+    void render() override {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 10, 10);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+TEST_F(Render, ScreenshotsHoldWhatLaterServicesDrewAndTheLoopPresentsAfterThem) {
+    camera();
+    world.addService<CornerMarker>();
+    Input& input = world.addService<Input>();
+    WindowInput feed(*window, input);
+    const auto file = std::filesystem::path(testing::TempDir()) / "render_overlay.png";
+    int frames = 0;
+    bool shot = false;
+    FrameLoopOptions loop;
+    loop.fixedFrameTime = 0.02;
+    loop.afterFrame = [&](World&) {
+        EXPECT_TRUE(window->hasUnpresentedFrame());
+        shot = renderer.screenshot(file);
+        return ++frames < 3;
+    };
+    EXPECT_EQ(runFrameLoop(world, feed, loop), 3);
+    EXPECT_FALSE(window->hasUnpresentedFrame()) << "the loop presented the last frame";
+    ASSERT_TRUE(shot);
+    PixelBuffer png;
+    std::string error;
+    ASSERT_TRUE(readPng(file, png, error)) << error;
+    EXPECT_TRUE(near(pixel(png, 2, 2), {255, 0, 255})) << "the later drawing is in the picture";
+    EXPECT_TRUE(near(pixel(png, 40, 40), bytes(0.1f, 0.2f, 0.3f)));
+    // With the frame presented there is nothing finished to read: a fresh scene is drawn.
+    ASSERT_TRUE(renderer.screenshot(file));
+    ASSERT_TRUE(readPng(file, png, error)) << error;
+    EXPECT_TRUE(near(pixel(png, 2, 2), bytes(0.1f, 0.2f, 0.3f)));
 }
