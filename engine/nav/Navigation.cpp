@@ -40,12 +40,15 @@ std::string Navigation::bakeCommand(const World& world, const std::string& scene
 
 std::string Navigation::staleMessage(const World& world, const std::string& sceneName) {
     return "navigation mesh " + meshFile(world, sceneName).string() + " does not match scene \"" +
-           sceneName + "\" (its static geometry changed since the bake); re-bake it with: " +
-           bakeCommand(world, sceneName);
+           sceneName + "\" (its static geometry or the bake settings changed since the bake); " +
+           "re-bake it with: " + bakeCommand(world, sceneName);
 }
 
 void Navigation::onSceneLoaded(const std::string& sceneName) {
     clearMesh();
+    if (!loadsBakes_) {
+        return;
+    }
     const auto file = meshFile(world_, sceneName);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
@@ -70,7 +73,7 @@ void Navigation::onSceneLoaded(const std::string& sceneName) {
         return;
     }
     // A stale mesh still beats none while the bake is redone.
-    if (bakeKey(walkableGeometry(world_), bake->settings) != bake->geometryHash) {
+    if (bakeKey(walkableGeometry(world_), NavBakeSettings{}) != bake->geometryHash) {
         world_.log().error(staleMessage(world_, sceneName));
     }
     adopt(std::move(mesh));

@@ -3,8 +3,9 @@
 // agents and carving obstacles.
 //
 // On a scene load it reads assets/nav/<scene>.navmesh when the scene has agents or such a file,
-// and checks that the bake was made from the scene's current static geometry; a stale or missing
-// bake is one error line with the command that re-bakes it. Each advance first carves the mesh
+// and checks that the bake was made from the scene's current static geometry with the current
+// bake settings (NavBakeSettings{}); a stale or missing bake is one error line with the command
+// that re-bakes it. Each advance first carves the mesh
 // with the enabled carving obstacles (tiles rebuilt at once, so agents plan on the carved mesh),
 // then moves the agents.
 #include <filesystem>
@@ -33,6 +34,9 @@ public:
     void onSceneLoaded(const std::string& sceneName) override;
     void onSceneUnloaded() override;
     void advance(double dt) override;
+
+    // A tool that loads scenes only to read them (the bake tool) turns the loading of bakes off.
+    void setLoadsBakes(bool on) { loadsBakes_ = on; }
 
     // ---- the mesh
     const TiledNavMesh* mesh() const { return mesh_.get(); }
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<TiledNavMesh> mesh_;
     std::vector<NavMeshAgent*> agents_;       // enabled, active ones, in enabling order
     std::vector<NavMeshObstacle*> obstacles_; // the same
+    bool loadsBakes_ = true;
 };
 
 } // namespace engine

@@ -421,8 +421,8 @@ TEST_F(SceneBake, AChangedSceneIsToldToRebake) {
     const std::string d = dir_.string();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "navigation mesh " + d +
-                             "/nav/Rooms.navmesh does not match scene "
-                             "\"Rooms\" (its static geometry changed since the bake); re-bake it "
+                             "/nav/Rooms.navmesh does not match scene \"Rooms\" (its static "
+                             "geometry or the bake settings changed since the bake); re-bake it "
                              "with: navbake --assets " +
                              d + " --scene Rooms --out " + d + "/nav/Rooms.navmesh");
     EXPECT_TRUE(nav().hasMesh()) << "the stale mesh serves until the bake is redone";
