@@ -22,31 +22,39 @@ void place(Simulation& sim, btCollisionObject& self, const btVector3& centre) {
 
 class Mover {
 public:
-    Mover(Simulation& sim, const btCollisionObject& self, const MoveSettings& s,
-          const QueryFilter& f)
-        : sim_(sim), shape_(static_cast<const btCapsuleShape&>(*self.getCollisionShape())),
-          filter_(f), skin_(std::max(s.skinWidth, 0.001f)),
-          cosSlope_(std::cos(std::clamp(s.slopeLimit, 0.0f, 90.0f) * SIMD_PI / 180)) {}
+    Mover(Simulation& sim, const btCollisionObject& self, const btVector3& start,
+          const MoveSettings& s, const QueryFilter& f)
+        : pos(start), sim_(sim),
+          shape_(static_cast<const btCapsuleShape&>(*self.getCollisionShape())), filter_(f),
+          skin_(std::max(s.skinWidth, 0.001f)),
+          cosSlope_(std::cos(std::clamp(s.slopeLimit, 0.0f, 90.0f) * SIMD_PI / 180)),
+          reachY_(start.y() - shape_.getHalfHeight() - shape_.getRadius() +
+                  std::max(s.stepOffset, 0.0f) + 1e-3f) {}
 
-    btVector3 pos{0, 0, 0};
+    btVector3 pos;
     MoveOutcome out;
 
-    // Sweeps by `delta`, stopping a skin short of what it hits. Returns the hit, if any.
-    std::optional<SweepHit> advance(const btVector3& delta) {
+    // Moves by `delta`, stopping a skin's width short of what it meets. The sweep reaches a skin
+    // further, so that a surface already within the skin stops the capsule instead of letting a
+    // sweep that starts in contact slip through it. Returns the hit, if any.
+    std::optional<SweepHit> advance(const btVector3& delta, unsigned flag) {
         const btScalar len = delta.length();
         if (len < kTiny) {
             return std::nullopt;
         }
-        auto hit = sim_.sweep(shape_, at(pos), at(pos + delta), filter_);
+        const btVector3 dir = delta / len;
+        const btScalar reach = len + skin_;
+        auto hit = sim_.sweep(shape_, at(pos), at(pos + dir * reach), filter_);
         if (!hit) {
             pos += delta;
             return std::nullopt;
         }
-        const btVector3 dir = delta / len;
-        const btScalar travel = std::max(btScalar(0), len * hit->fraction - skin_);
-        const btVector3 atHit = pos + delta * hit->fraction;
+        const btScalar dist = reach * hit->fraction;
+        // Keep the skin measured along the surface's normal, not along the move.
+        const btScalar facing = std::max(-hit->normal.dot(dir), btScalar(0.2));
+        const btScalar travel = std::clamp(dist - skin_ / facing, btScalar(0), len);
         pos += dir * travel;
-        record(*hit, atHit);
+        record(*hit, flag, dir, len);
         return hit;
     }
 
@@ -56,12 +64,12 @@ public:
         const btVector3 original = delta;
         for (int i = 0; i < kSlideIterations && delta.length2() > kTiny * kTiny; ++i) {
             const btVector3 before = pos;
-            auto hit = advance(delta);
+            auto hit = advance(delta, sideways ? kTouchSides : kTouchBelow);
             if (!hit) {
                 return;
             }
             btVector3 n = hit->normal;
-            if (sideways && n.y() < cosSlope_) {
+            if (sideways && !walkable(*hit)) {
                 n.setY(0);
                 if (n.length2() < kTiny) {
                     return;
@@ -76,25 +84,41 @@ public:
         }
     }
 
-    bool walkable(const btVector3& n) const { return n.y() >= cosSlope_; }
+    // A surface the capsule may walk onto: not too steep, and touched no higher above the feet
+    // (where they were when the move began) than the step offset. The height rule keeps the
+    // rounded bottom from rolling up ledges taller than the step offset.
+    bool walkable(const SweepHit& hit) const {
+        return hit.normal.y() >= cosSlope_ && hit.point.y() <= reachY_;
+    }
+
+    // Whether the capsule can stand where it landed. A rounded bottom resting on a ledge's edge
+    // reports the edge's steep contact normal; the surface just past the edge decides.
+    bool standable(const SweepHit& hit) const {
+        if (hit.point.y() > reachY_) {
+            return false;
+        }
+        if (hit.normal.y() >= cosSlope_) {
+            return true;
+        }
+        btVector3 inward(-hit.normal.x(), 0, -hit.normal.z());
+        if (inward.length2() < kTiny) {
+            return false;
+        }
+        inward.normalize();
+        const btVector3 from = hit.point + inward * 0.02f + btVector3(0, 0.05f, 0);
+        auto below = sim_.raycast(from, from - btVector3(0, 0.1f, 0), filter_);
+        return below && below->normal.y() >= cosSlope_;
+    }
 
 private:
-    void record(const SweepHit& hit, const btVector3& centreAtHit) {
-        const btScalar rel = hit.point.y() - centreAtHit.y();
-        const btScalar half = shape_.getHalfHeight();
-        if (rel < -half) {
-            out.flags |= kTouchBelow;
-        } else if (rel > half) {
-            out.flags |= kTouchAbove;
-        } else {
-            out.flags |= kTouchSides;
-        }
+    void record(const SweepHit& hit, unsigned flag, const btVector3& dir, btScalar len) {
+        out.flags |= flag;
         for (const MoveContact& c : out.contacts) {
             if (c.object == hit.object && c.child == hit.child) {
                 return;
             }
         }
-        out.contacts.push_back({hit.object, hit.child, hit.point, hit.normal});
+        out.contacts.push_back({hit.object, hit.child, hit.point, hit.normal, dir, len});
     }
 
     Simulation& sim_;
@@ -102,20 +126,20 @@ private:
     const QueryFilter& filter_;
     btScalar skin_;
     btScalar cosSlope_;
+    btScalar reachY_; // the highest point the feet may step onto in this move
 };
 
 MoveOutcome attempt(Simulation& sim, btCollisionObject& self, const btVector3& centre,
                     const btVector3& displacement, const MoveSettings& s, btScalar step,
                     const QueryFilter& filter, bool& stepRejected) {
-    Mover m(sim, self, s, filter);
-    m.pos = centre;
+    Mover m(sim, self, centre, s, filter);
     const btVector3 sideways(displacement.x(), 0, displacement.z());
     const btScalar up = std::max(displacement.y(), btScalar(0));
     const btScalar down = std::max(-displacement.y(), btScalar(0));
 
     // Up, by the move's rise plus the step offset: a ceiling stops it.
     const btScalar startY = m.pos.y();
-    m.advance(btVector3(0, up + step, 0));
+    m.advance(btVector3(0, up + step, 0), kTouchAbove);
     const btScalar stepped = std::max(btScalar(0), m.pos.y() - startY - up);
 
     m.slide(sideways, true);
@@ -124,8 +148,8 @@ MoveOutcome attempt(Simulation& sim, btCollisionObject& self, const btVector3& c
     const btScalar fall = down + stepped;
     if (fall > kTiny) {
         const btScalar y0 = m.pos.y();
-        auto hit = m.advance(btVector3(0, -fall, 0));
-        if (hit && !m.walkable(hit->normal)) {
+        auto hit = m.advance(btVector3(0, -fall, 0), kTouchBelow);
+        if (hit && !m.standable(*hit)) {
             if (stepped > 0) {
                 stepRejected = true;
                 return m.out;

@@ -8,7 +8,8 @@
 
 namespace engine::physics {
 
-// Where the capsule touched something during a move; the values match CollisionFlags.
+// Which part of a move touched something (the rise, the sideways slide, the fall); the values
+// match CollisionFlags.
 enum : unsigned { kTouchSides = 1, kTouchAbove = 2, kTouchBelow = 4 };
 
 struct MoveSettings {
@@ -22,6 +23,9 @@ struct MoveContact {
     int child = 0;
     btVector3 point{0, 0, 0};
     btVector3 normal{0, 1, 0};
+    // The part of the move that met it: up (a ceiling), sideways (walls) or down (the floor).
+    btVector3 direction{0, -1, 0};
+    btScalar length = 0;
 };
 
 struct MoveOutcome {

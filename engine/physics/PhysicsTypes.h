@@ -39,8 +39,10 @@ struct ControllerColliderHit {
     GameObject* gameObject = nullptr; // the bumped collider's object
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 1, 0};
-    Vec3 moveDirection{0, 0, 0}; // the whole move's direction, unit length
-    float moveLength = 0;        // the whole move's length
+    // The part of the move that met it, unit length: sideways for walls and bodies in the way,
+    // straight down for the floor, straight up for a ceiling.
+    Vec3 moveDirection{0, 0, 0};
+    float moveLength = 0; // that part's length
 };
 
 // How a force given to a rigid body acts: Force and Acceleration over one physics step, Impulse and

@@ -814,8 +814,6 @@ CollisionFlags Impl::move(CharacterController& cc, const Vec3& displacement) {
     cc.velocity_ = dt > 0 ? moved / static_cast<float>(dt) : Vec3(0, 0, 0);
 
     // Bump reports, after the move so that handlers see where it ended.
-    const float length = glm::length(displacement);
-    const Vec3 direction = length > 0 ? displacement / length : Vec3(0, 0, 0);
     std::vector<std::pair<uint32_t, MoveContact>> bumps;
     for (const MoveContact& m : out.contacts) {
         if (const ColliderRec* o = recOf(*tagOf(m.object), m.child)) {
@@ -835,8 +833,8 @@ CollisionFlags Impl::move(CharacterController& cc, const Vec3& displacement) {
         hit.gameObject = &o->collider->gameObject();
         hit.point = toGlm(m.point);
         hit.normal = toGlm(m.normal);
-        hit.moveDirection = direction;
-        hit.moveLength = length;
+        hit.moveDirection = toGlm(m.direction);
+        hit.moveLength = m.length;
         GameObject& self = cc.gameObject();
         for (size_t i = 0; i < self.components().size(); ++i) {
             Component& comp = *self.components()[i];
