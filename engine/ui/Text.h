@@ -13,7 +13,8 @@ class TypeRegistry;
 // A text in its widget's rectangle: wrapped at the rectangle's width, aligned by `alignment`
 // ("UpperLeft", "UpperCenter", ... "LowerRight"). `fontSize` is in canvas units. With
 // `rightToLeft` the text is shaped and reordered (Arabic joining and ligatures, digits kept
-// left to right). Texts do not block touches.
+// left to right). Style tags (<b>, <color=..>, ...) are left out rather than shown. Lines past
+// the bottom of the rectangle still show (they overflow). Texts do not block touches.
 class Text : public UiElement {
 public:
     std::string text;

@@ -75,6 +75,48 @@ std::vector<std::pair<size_t, size_t>> wrap(const std::u32string& chars,
 
 } // namespace
 
+namespace {
+
+// "<b>", "</b>", "<color=red>", "</color>"...: opening tags of the valued kinds need a value,
+// closing tags and <b>, <i> take none.
+bool isStyleTag(std::u32string_view tag) {
+    const bool closing = !tag.empty() && tag.front() == U'/';
+    if (closing) {
+        tag.remove_prefix(1);
+    }
+    const size_t equals = tag.find(U'=');
+    const std::u32string_view name = tag.substr(0, equals);
+    const bool valued = equals != std::u32string_view::npos;
+    if (name == U"b" || name == U"i") {
+        return !valued;
+    }
+    if (name == U"size" || name == U"color" || name == U"material") {
+        return closing ? !valued : valued && equals + 1 < tag.size();
+    }
+    return false;
+}
+
+} // namespace
+
+std::u32string stripStyleTags(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'<') {
+            const size_t close = text.find(U'>', i);
+            if (close != std::u32string_view::npos &&
+                isStyleTag(text.substr(i + 1, close - i - 1))) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
 std::optional<TextAnchor> parseTextAnchor(std::string_view name) {
     for (const auto& [n, a] : kAnchorNames) {
         if (n == name) {

@@ -2,6 +2,7 @@
 // Lays a text out in a box: paragraphs on '\n', word wrapping at the box width, alignment, and
 // right-to-left lines shaped and reordered through FriBidi.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct TextLayout {
     std::vector<std::u32string> lines; // display order, left to right
     Vec2 extent{0, 0};                 // width of the widest line, height of all lines
 };
+
+// Removes the style tags texts may carry (<b>, <i>, <size=..>, <color=..>, <material=..> and
+// their closings), which this renderer does not style; any other '<' stays as written.
+std::u32string stripStyleTags(std::u32string_view text);
 
 // A box width of 0 or less never wraps.
 TextLayout layoutText(const Font& font, std::u32string_view text, Vec2 boxSize,

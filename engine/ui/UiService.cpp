@@ -678,12 +678,11 @@ void UiService::drawText(const std::string& text, const Rect& box, float pixelSi
 void UiService::drawNode(const Node& node) {
     const Rect& r = node.resolved.screen;
     const float px = node.resolved.pixelScaleY();
-    const Component* widget =
-        node.handler >= 0 && &nodes_[static_cast<size_t>(node.handler)] == &node ? node.widget.get()
-                                                                                 : nullptr;
+    const Component* widget = node.widget.get(); // this object's own widget
     const bool reacts = widget && canReact(*widget, node.kind);
     Color tint = kNormalTint;
-    if (widget) {
+    // A switched-off widget component leaves its image as it is.
+    if (widget && widget->enabled()) {
         const bool pressed =
             node.kind == Kind::Button && static_cast<const Button*>(widget)->isPressed();
         tint = !reacts ? kDisabledTint : pressed ? kPressedTint : kNormalTint;

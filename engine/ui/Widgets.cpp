@@ -160,7 +160,8 @@ const TextLayout& Text::layoutFor(const Font& font, Vec2 box, float pixelSize) {
         cache_.anchor = a;
         cache_.rightToLeft = rightToLeft;
         cache_.text = text;
-        cache_.layout = layoutText(font, decodeUtf8(text), box, {pixelSize, a, rightToLeft});
+        cache_.layout =
+            layoutText(font, stripStyleTags(decodeUtf8(text)), box, {pixelSize, a, rightToLeft});
     }
     return cache_.layout;
 }
@@ -373,7 +374,7 @@ std::string Dropdown::captionText() const {
 }
 
 void Dropdown::show() {
-    if (!interactable || !isActiveAndEnabled()) {
+    if (!interactable || !isActiveAndEnabled() || options_.empty()) {
         return;
     }
     if (UiService* s = uiService()) {

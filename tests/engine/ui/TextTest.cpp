@@ -177,3 +177,24 @@ TEST_F(TextLayoutTest, LongWordBreaksAndNothingCrashesOnOddSizes) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(StyleTags, AreLeftOutButOtherAngleBracketsStay) {
+    struct Case {
+        std::u32string in, out;
+    };
+    for (const Case& c : {
+             Case{U"<color=#ff0000>Run</color> <b>now</b>", U"Run now"},
+             Case{U"<size=40><i>big</i></size>", U"big"},
+             Case{U"a < b > c", U"a < b > c"},
+             Case{U"<3 <bold> <b=1> <color>", U"<3 <bold> <b=1> <color>"},
+             Case{U"open <b", U"open <b"},
+         }) {
+        EXPECT_EQ(encodeUtf8(stripStyleTags(c.in)), encodeUtf8(c.out)) << encodeUtf8(c.in);
+    }
+}
+
+} // namespace
+} // namespace engine
