@@ -252,6 +252,8 @@ void Impl::place(Collider& c) {
     r->tag.trigger = c.isTrigger && !c.isCharacter();
     r->tag.layer = r->layer;
     r->tag.parts = {{r->id, r->layer}};
+    // A trigger on a body never meets that body; colliders of one object never meet each other.
+    r->tag.group = owner ? static_cast<const void*>(owner) : &c.gameObject();
     r->tag.owner = r;
     if (owner) {
         owner->riders.push_back(r);
@@ -296,6 +298,7 @@ void Impl::createBody(Rigidbody& rb) {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setSleepingThresholds(0.1f, 0.1f);
     b.tag.owner = &b;
+    b.tag.group = &b;
     rb.rec_ = &b;
     bodies_.push_back(std::move(fresh));
     b.body->setLinearVelocity(toBt(rb.velocity_));
@@ -509,13 +512,10 @@ void Impl::createJoint(Joint& j) {
         const Vec3 z = glm::cross(x, y);
         const btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
         const btTransform frame(basis, anchor);
-        std::unique_ptr<btConeTwistConstraint> ct;
-        if (b) {
-            ct = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, comA.inverse() * frame,
-                                                         comB.inverse() * frame);
-        } else {
-            ct = std::make_unique<btConeTwistConstraint>(*a->body, comA.inverse() * frame);
-        }
+        // Held to the world: Bullet's fixed body, with the frame where it is now.
+        btRigidBody& other = b ? *b->body : btTypedConstraint::getFixedBody();
+        auto ct = std::make_unique<btConeTwistConstraint>(*a->body, other, comA.inverse() * frame,
+                                                          comB.inverse() * frame);
         ct->setLimit(glm::radians(cj.swingLimit), glm::radians(cj.swingLimit),
                      glm::radians(cj.twistLimit));
         c = std::move(ct);

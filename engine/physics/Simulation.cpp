@@ -26,6 +26,9 @@ bool relevant(const ObjectTag& a, const ObjectTag& b) {
     if (a.parts.empty() || b.parts.empty()) {
         return false; // a body with no solid collider touches nothing
     }
+    if (a.group && a.group == b.group) {
+        return false;
+    }
     if (a.motion == Motion::Static && b.motion == Motion::Static) {
         return false;
     }

@@ -28,9 +28,10 @@ struct Part {
 struct ObjectTag {
     Motion motion = Motion::Static;
     bool trigger = false;
-    int layer = 0;           // the layer pair filters use for the whole object
-    std::vector<Part> parts; // at least one
-    void* owner = nullptr;   // the component layer's record
+    int layer = 0;               // the layer pair filters use for the whole object
+    std::vector<Part> parts;     // empty for a body with no solid collider
+    const void* group = nullptr; // objects of one group never meet (one body, one scene object)
+    void* owner = nullptr;       // the component layer's record
 
     const Part& part(int child) const {
         static const Part none{};
