@@ -43,8 +43,8 @@ std::vector<std::string> take(Journal& j) {
 } // namespace
 
 TEST(Lifecycle, OrderWithinTheFirstFrames) {
+    Journal j; // outlives the world, whose teardown still reports
     World w;
-    Journal j;
     auto& o = w.createObject("A");
     auto& r = o.addComponent<Recorder>();
     r.journal = &j;
@@ -60,8 +60,8 @@ TEST(Lifecycle, OrderWithinTheFirstFrames) {
 }
 
 TEST(Lifecycle, DeactivationStopsUpdatesAndReactivationRunsEnableNotStart) {
+    Journal j; // outlives the world, whose teardown still reports
     World w;
-    Journal j;
     auto& parent = w.createObject("P");
     auto& child = w.createObject("C", &parent);
     child.addComponent<Recorder>().journal = &j;
@@ -80,8 +80,8 @@ TEST(Lifecycle, DeactivationStopsUpdatesAndReactivationRunsEnableNotStart) {
 }
 
 TEST(Lifecycle, AwakeWaitsForFirstActivationAndDisabledComponentsDoNotStart) {
+    Journal j; // outlives the world, whose teardown still reports
     World w;
-    Journal j;
     auto& o = w.createObject("A");
     o.setActive(false);
     auto& r = o.addComponent<Recorder>();
@@ -99,8 +99,8 @@ TEST(Lifecycle, AwakeWaitsForFirstActivationAndDisabledComponentsDoNotStart) {
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndLeavesLookupsAtOnce) {
+    Journal j; // outlives the world, whose teardown still reports
     World w;
-    Journal j;
     auto& o = w.createObject("Gone");
     o.addComponent<Recorder>().journal = &j;
     w.frame(0.02);
@@ -161,8 +161,8 @@ TEST(Lifecycle, ComponentByTypeNameAndInChildren) {
 }
 
 TEST(Lifecycle, TimeScaleZeroStopsPhysicsButNotUpdates) {
+    Journal j; // outlives the world, whose teardown still reports
     World w;
-    Journal j;
     w.createObject("A").addComponent<Recorder>().journal = &j;
     w.frame(0.02);
     take(j);
