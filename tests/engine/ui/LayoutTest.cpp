@@ -1,6 +1,9 @@
 // Rect layout math: canvas scaling and anchored rectangles, at two screen sizes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -19,6 +22,11 @@ struct ScaleCase {
     float match;
     float expected;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.screen.x << "x" << c.screen.y << " against " << c.reference.x << "x" << c.reference.y
+        << " matching " << c.match;
+}
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -45,6 +53,10 @@ struct TreeCase {
     Vec2 screen;
     Rect button, bar, child;
 };
+
+void PrintTo(const TreeCase& c, std::ostream* os) {
+    *os << c.screen.x << "x" << c.screen.y;
+}
 
 class AnchoredTree : public ::testing::TestWithParam<TreeCase> {};
 

@@ -1,4 +1,7 @@
 // Touches reaching widgets and scripted presses by object path.
+#include <cctype>
+#include <ostream>
+
 #include "UiFixture.h"
 
 namespace engine::test {
@@ -41,6 +44,10 @@ struct TapCase {
     const char* clicked; // "" for none
     bool overUi;
 };
+
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class TapRouting : public Routing, public ::testing::WithParamInterface<TapCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Bidi.h"
@@ -18,6 +19,10 @@ struct ShapeCase {
     std::u32string logical;
     std::u32string visual; // left to right on screen
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RightToLeftShaping : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -112,6 +117,10 @@ struct AlignCase {
     int column; // 0 left, 1 centre, 2 right
     int row;    // 0 upper, 1 middle, 2 lower
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "column " << c.column << ", row " << c.row;
+}
 
 class TextAlignment : public TextLayoutTest, public ::testing::WithParamInterface<AlignCase> {};
 
