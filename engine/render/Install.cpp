@@ -19,7 +19,7 @@ void registerRenderTypes(World& world) {
         .field("clearColor", &Camera::clearColor)
         .field("aspect", &Camera::aspect);
     types.add<Light>("Light")
-        .field("lightType", &Light::type) // "type" names the component in scene files
+        .field("lightType", &Light::lightType) // "type" names the component in scene files
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)

@@ -5,11 +5,11 @@
 
 namespace engine {
 
-LightType Light::lightType() const {
-    if (type == "directional") {
+LightType Light::kind() const {
+    if (lightType == "directional") {
         return LightType::Directional;
     }
-    if (type == "spot") {
+    if (lightType == "spot") {
         return LightType::Spot;
     }
     return LightType::Point;

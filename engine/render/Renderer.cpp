@@ -349,14 +349,14 @@ struct Renderer::Impl {
             if (!l->isActiveAndEnabled() || !(l->intensity > 0)) {
                 continue;
             }
-            if (!Light::isKnownType(l->type)) {
-                warnOnce("light:" + l->type, "Light on " + l->gameObject().path() +
-                                                 ": unknown type \"" + l->type +
-                                                 "\", drawn as a point light");
+            if (!Light::isKnownType(l->lightType)) {
+                warnOnce("light:" + l->lightType, "Light on " + l->gameObject().path() +
+                                                      ": unknown type \"" + l->lightType +
+                                                      "\", drawn as a point light");
             }
             const Transform& t = l->transform();
             const Vec3 rgb = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
-            const LightType type = l->lightType();
+            const LightType type = l->kind();
             LightData d{};
             d.directional = type == LightType::Directional;
             d.position = t.position();

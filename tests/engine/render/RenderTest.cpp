@@ -240,7 +240,7 @@ TEST_F(Render, ASpotLightLightsInsideItsCone) {
     lamp.transform().setPosition({0, 3, 0});
     lamp.transform().setEulerAngles({90, 0, 0}); // pointing down
     Light& spot = lamp.addComponent<Light>();
-    spot.type = "spot";
+    spot.lightType = "spot";
     spot.range = 10;
     spot.spotAngle = 40;
     const PixelBuffer p = frame();
@@ -394,7 +394,7 @@ TEST_F(Render, UnknownMeshesAndLightTypesAreReportedOnce) {
     camera();
     shape("teapot", {0, 0, 0}, {1, 1, 1, 1});
     GameObject& lamp = world.createObject("Lamp");
-    lamp.addComponent<Light>().type = "area";
+    lamp.addComponent<Light>().lightType = "area";
     LogCapture log(world.log());
     frame();
     frame();
