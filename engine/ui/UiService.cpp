@@ -68,7 +68,14 @@ Rect inset(const Rect& r, float left, float right) {
 
 } // namespace
 
-UiService::UiService(World& world, bool drawing) : world_(world), drawing_(drawing) {}
+UiService::UiService(World& world, bool drawing) : world_(world), drawing_(drawing) {
+    // Canvases enabled before the service existed told nobody.
+    for (Canvas* c : world.findObjectsOfType<Canvas>()) {
+        if (c->isActiveAndEnabled()) {
+            canvases_.push_back(c->handleAs<Canvas>());
+        }
+    }
+}
 
 UiService::~UiService() {
     *alive_ = false;

@@ -285,3 +285,27 @@ TEST_F(Controls, RectsFollowTheScreenSize) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(LateUi, FindsCanvasesMadeBeforeItWasInstalled) {
+    World world;
+    auto& input = world.addService<Input>();
+    world.types().add<Canvas>("Canvas");
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    installUi(world, /*drawing=*/false);
+    GameObject& o = world.createObject("Button", &canvas);
+    o.addComponent<Image>();
+    int clicks = 0;
+    o.addComponent<Button>().addListener([&] { ++clicks; });
+    input.touchDown(0, {640, 360});
+    world.frame(0.02);
+    input.touchUp(0, {640, 360});
+    world.frame(0.02);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace engine::test
