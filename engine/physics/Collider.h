@@ -3,6 +3,10 @@
 // a parent is part of that body (several colliders make one compound body); without one it is
 // static geometry, which still follows its transform when code moves it. Trigger colliders are
 // volumes that report enter, stay and exit instead of blocking.
+//
+// Fields written by scripts (size, radius, isTrigger, convex, ...) are taken in at the next physics
+// step. On objects marked static (the house's fixed geometry) they are read when the collider is
+// enabled and whenever its transform changes, not polled every step.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,8 +95,8 @@ public:
 };
 
 // A primitive mesh ("box", "sphere", "cylinder", "capsule", "plane", "quad") scaled by `size`.
-// Concave meshes are one-sided surfaces; `convex` (switchable at run time) makes it their hull,
-// which a dynamic body needs: a non-convex mesh on a dynamic body is used as its hull.
+// Concave meshes are one-sided surfaces for rays; `convex` (switchable at run time) makes it their
+// hull. A mesh collider that is part of a rigid body is always used as its hull.
 class MeshCollider : public Collider {
 public:
     std::string mesh = "box";

@@ -577,6 +577,18 @@ void Impl::syncScene() {
             gone.push_back(&r);
             continue;
         }
+        const uint32_t v = c.transform().version();
+        const bool moved = v != r.version;
+        // Scripts reshape colliders of moving things; the house's static geometry is read once
+        // (and again whenever its transform changes).
+        if (c.gameObject().isStatic() && !moved && r.object) {
+            if (const int layer = c.gameObject().layer(); layer != r.layer) {
+                r.layer = layer;
+                r.tag.layer = layer;
+                r.tag.parts.front().layer = layer;
+            }
+            continue;
+        }
         ColliderFields f = c.fields();
         if (f.trigger != r.fields.trigger) {
             // Trigger or solid: a different kind of object.
@@ -586,8 +598,6 @@ void Impl::syncScene() {
             dirty_ = true;
             continue;
         }
-        const uint32_t v = c.transform().version();
-        const bool moved = v != r.version;
         if (f != r.fields || (moved && c.transform().lossyScale() != r.scale)) {
             rebuildShape(r);
         }

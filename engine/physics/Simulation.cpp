@@ -366,7 +366,57 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     std::vector<RayHit> hits;
 };
 
+// Walks the broadphase along the ray like btCollisionWorld::rayTest, but answers boxes (most of a
+// house) with Bullet's exact ray-box test instead of its general convex cast.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, RayCallback& cb)
+        : from_(from), to_(to), fromT_(btQuaternion::getIdentity(), from),
+          toT_(btQuaternion::getIdentity(), to), cb_(cb) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb_.m_closestHitFraction == 0) {
+            return false;
+        }
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb_.needsCollision(o->getBroadphaseHandle())) {
+            return true;
+        }
+        const btCollisionShape* shape = o->getCollisionShape();
+        const btTransform& pose = o->getWorldTransform();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btScalar fraction = cb_.m_closestHitFraction;
+            btVector3 normal(0, 0, 0);
+            if (btRayAabb(pose.invXform(from_), pose.invXform(to_), -h, h, fraction, normal)) {
+                // btRayAabb's normal points into the face it enters; ours points out of it.
+                btCollisionWorld::LocalRayResult r(o, nullptr, pose.getBasis() * -normal, fraction);
+                cb_.addSingleResult(r, true);
+            }
+        } else {
+            btCollisionWorld::rayTestSingle(fromT_, toT_, o, shape, pose, cb_);
+        }
+        return true;
+    }
+
+    btVector3 from_, to_;
+    btTransform fromT_, toT_;
+    RayCallback& cb_;
+};
+
 } // namespace
+
+void Simulation::walkRay(const btVector3& from, const btVector3& to,
+                         btCollisionWorld::RayResultCallback& cb) const {
+    RayWalk walk(from, to, static_cast<RayCallback&>(cb));
+    broadphase_->rayTest(from, to, walk);
+}
 
 std::optional<RayHit> Simulation::raycast(const btVector3& from, const btVector3& to,
                                           const QueryFilter& filter) const {
@@ -376,7 +426,7 @@ std::optional<RayHit> Simulation::raycast(const btVector3& from, const btVector3
     RayCallback cb(from, to, filter, false, [&](const btCollisionObject& o, int child) {
         return queryAccepts(o, child, filter);
     });
-    world_->rayTest(from, to, cb);
+    walkRay(from, to, cb);
     if (!cb.hasHit()) {
         return std::nullopt;
     }
@@ -391,7 +441,7 @@ std::vector<RayHit> Simulation::raycastAll(const btVector3& from, const btVector
     RayCallback cb(from, to, filter, true, [&](const btCollisionObject& o, int child) {
         return queryAccepts(o, child, filter);
     });
-    world_->rayTest(from, to, cb);
+    walkRay(from, to, cb);
     // A mesh reports each triangle it is hit on: keep the nearest per collider.
     std::map<std::pair<const btCollisionObject*, int>, RayHit> nearest;
     for (const RayHit& h : cb.hits) {
@@ -473,6 +523,10 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
             return false;
         }
         if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
+            return false;
+        }
+        // A single-collider object can be left out before Bullet computes its contacts.
+        if (t->parts.size() == 1 && filter_.skip && filter_.skip(*t, 0)) {
             return false;
         }
         return anyLayerIn(*t, filter_.mask);

@@ -142,6 +142,8 @@ private:
     class Dispatcher;
     class BroadphaseFilter;
     bool queryAccepts(const btCollisionObject& o, int child, const QueryFilter& f) const;
+    void walkRay(const btVector3& from, const btVector3& to,
+                 btCollisionWorld::RayResultCallback& cb) const;
 
     CollisionMatrix matrix_;
     std::unordered_set<uint64_t> ignored_;

@@ -213,3 +213,24 @@ TEST_F(PhysicsFixture, ColliderSizeChangedByAScriptIsTakenIn) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsFixture, RayNormalsFaceTheRayOnEveryFaceOfATurnedBox) {
+    GameObject& crate = box("crate", {1, 2, 3}, {1, 2, 3});
+    crate.transform().setEulerAngles({10, 30, 0});
+    const Vec3 centre(1, 2, 3);
+    for (const Vec3& dir : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0),
+                            Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        const auto hit = physics.raycast(centre - dir * 5.0f, dir, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_LT(glm::dot(hit->normal, dir), -0.5f);
+        EXPECT_GT(glm::dot(hit->normal, hit->point - centre), 0);
+        EXPECT_NEAR(glm::length(hit->normal), 1, 1e-4);
+        EXPECT_NEAR(hit->distance, glm::distance(centre - dir * 5.0f, hit->point), 1e-3);
+    }
+}
+
+} // namespace
+} // namespace physics_test
