@@ -29,17 +29,28 @@ void UiBatch::quad(const Rect& r, Vec2 uvMin, Vec2 uvMax, PackedColor color, uin
         return; // nothing to see
     }
     const uint8_t red = color.r, green = color.g, blue = color.b;
-    const auto base = static_cast<uint32_t>(vertices_.size());
-    vertices_.push_back({r.min.x, r.min.y, uvMin.x, uvMin.y, red, green, blue, a});
-    vertices_.push_back({r.max.x, r.min.y, uvMax.x, uvMin.y, red, green, blue, a});
-    vertices_.push_back({r.max.x, r.max.y, uvMax.x, uvMax.y, red, green, blue, a});
-    vertices_.push_back({r.min.x, r.max.y, uvMin.x, uvMax.y, red, green, blue, a});
+    // One resize per quad rather than ten appends: the glyph loop runs this hundreds of times
+    // a frame, and unoptimised builds pay for every call.
+    const size_t v = vertices_.size();
+    vertices_.resize(v + 4);
+    UiVertex* out = vertices_.data() + v;
+    out[0] = {r.min.x, r.min.y, uvMin.x, uvMin.y, red, green, blue, a};
+    out[1] = {r.max.x, r.min.y, uvMax.x, uvMin.y, red, green, blue, a};
+    out[2] = {r.max.x, r.max.y, uvMax.x, uvMax.y, red, green, blue, a};
+    out[3] = {r.min.x, r.max.y, uvMin.x, uvMax.y, red, green, blue, a};
     if (commands_.empty() || commands_.back().texture != texture) {
         commands_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0});
     }
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        indices_.push_back(base + i);
-    }
+    const auto base = static_cast<uint32_t>(v);
+    const size_t i = indices_.size();
+    indices_.resize(i + 6);
+    uint32_t* idx = indices_.data() + i;
+    idx[0] = base;
+    idx[1] = base + 1;
+    idx[2] = base + 2;
+    idx[3] = base;
+    idx[4] = base + 2;
+    idx[5] = base + 3;
     commands_.back().indexCount += 6;
 }
 
