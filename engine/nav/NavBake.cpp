@@ -8,9 +8,12 @@
 #include <system_error>
 
 #include <DetourAlloc.h>
+#include <DetourNavMesh.h>
 #include <Recast.h>
 
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/RecastSupport.h"
+#include "engine/nav/RunLength.h"
 
 namespace engine {
 
@@ -129,11 +132,12 @@ bool bakeTile(const TileInput& in, int tx, int tz, NavMeshBake& out, std::string
     RecastPtr<rcHeightfieldLayerSet> lset(rcAllocHeightfieldLayerSet());
     if (!lset ||
         !rcBuildHeightfieldLayers(&ctx, *chf, in.cells.border, in.cells.walkableHeight, *lset)) {
-        error = "splitting a tile into layers failed";
+        error = "splitting a tile into layers failed (too many separate walkable areas in one "
+                "tile: use smaller tiles)";
         return false;
     }
 
-    PlainLayerCodec codec;
+    LayerCodec codec;
     for (int i = 0; i < lset->nlayers; ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
         dtTileCacheLayerHeader header{};
@@ -268,8 +272,81 @@ std::string checkLayer(const std::vector<uint8_t>& blob, const NavMeshBake& bake
         h.hmin > h.hmax) {
         return "a tile layer has inconsistent dimensions";
     }
-    if (blob.size() != static_cast<size_t>(layerHeaderSize() + layerGridBytes(h))) {
-        return "a tile layer has the wrong size for its dimensions";
+    const auto grids = static_cast<size_t>(layerGridBytes(h));
+    if (blob.size() > static_cast<size_t>(layerHeaderSize()) + runLengthBound(grids)) {
+        return "a tile layer is larger than its dimensions allow";
+    }
+    return {};
+}
+
+// What Detour reads from a tile blob without checking it: the counts must add up to the blob's
+// size and every index must stay inside its array.
+std::string checkTile(const std::vector<uint8_t>& blob, const NavMeshBake& bake) {
+    dtMeshHeader h{};
+    if (blob.size() < sizeof h) {
+        return "a mesh tile is shorter than its header";
+    }
+    std::memcpy(&h, blob.data(), sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) {
+        return "a mesh tile has a foreign header";
+    }
+    if (h.x < 0 || h.x >= bake.tilesX || h.y < 0 || h.y >= bake.tilesZ || h.layer < 0 ||
+        h.layer >= bake.maxLayersPerTile) {
+        return "a mesh tile lies outside the tile grid";
+    }
+    constexpr int kMaxCount = 1 << 20;
+    for (const int n : {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount,
+                        h.detailVertCount, h.detailTriCount}) {
+        if (n < 0 || n > kMaxCount) {
+            return "a mesh tile has impossible counts";
+        }
+    }
+    // Ours have a detail mesh per polygon and no bounding-volume tree or off-mesh links.
+    if (h.detailMeshCount != h.polyCount || h.bvNodeCount != 0 || h.offMeshConCount != 0 ||
+        h.offMeshBase != h.polyCount) {
+        return "a mesh tile has parts this build does not make";
+    }
+    auto align = [](size_t n) { return (n + 3) & ~size_t{3}; };
+    const auto count = [](int n) { return static_cast<size_t>(n); };
+    const size_t header = align(sizeof(dtMeshHeader));
+    const size_t verts = align(sizeof(float) * 3 * count(h.vertCount));
+    const size_t polys = align(sizeof(dtPoly) * count(h.polyCount));
+    const size_t links = align(sizeof(dtLink) * count(h.maxLinkCount));
+    const size_t details = align(sizeof(dtPolyDetail) * count(h.detailMeshCount));
+    const size_t detailVerts = align(sizeof(float) * 3 * count(h.detailVertCount));
+    const size_t detailTris = align(4 * count(h.detailTriCount));
+    if (blob.size() != header + verts + polys + links + details + detailVerts + detailTris) {
+        return "a mesh tile has the wrong size for its counts";
+    }
+    const uint8_t* polyData = blob.data() + header + verts;
+    const uint8_t* detailData = polyData + polys + links;
+    const uint8_t* triData = detailData + details + detailVerts;
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly poly{};
+        std::memcpy(&poly, polyData + sizeof(dtPoly) * count(i), sizeof poly);
+        dtPolyDetail detail{};
+        std::memcpy(&detail, detailData + sizeof(dtPolyDetail) * count(i), sizeof detail);
+        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON ||
+            poly.getType() != DT_POLYTYPE_GROUND) {
+            return "a mesh tile has a malformed polygon";
+        }
+        for (int k = 0; k < poly.vertCount; ++k) {
+            if (poly.verts[k] >= h.vertCount) {
+                return "a mesh tile has a polygon corner out of range";
+            }
+        }
+        const size_t triEnd = static_cast<size_t>(detail.triBase) + detail.triCount;
+        if (static_cast<size_t>(detail.vertBase) + detail.vertCount > count(h.detailVertCount) ||
+            triEnd > count(h.detailTriCount)) {
+            return "a mesh tile has a detail mesh out of range";
+        }
+        for (size_t t = detail.triBase; t < triEnd; ++t) {
+            for (size_t k = 0; k < 3; ++k) {
+                if (triData[4 * t + k] >= poly.vertCount + detail.vertCount) {
+                    return "a mesh tile has a detail triangle out of range";
+                }
+            }
+        }
     }
     return {};
 }
@@ -355,6 +432,11 @@ std::optional<NavMeshBake> bakeNavMesh(const TriangleSoup& soup, const NavBakeSe
                 std::to_string(kMaxTileLayers);
         return std::nullopt;
     }
+    const auto mesh = TiledNavMesh::create(bake, error);
+    if (!mesh) {
+        return std::nullopt;
+    }
+    bake.tiles = mesh->tileData();
     return bake;
 }
 
@@ -375,6 +457,11 @@ std::vector<uint8_t> encodeNavMesh(const NavMeshBake& bake) {
     for (const auto& layer : bake.layers) {
         body.put(static_cast<uint32_t>(layer.size()));
         body.putBytes(layer);
+    }
+    body.put(static_cast<uint32_t>(bake.tiles.size()));
+    for (const auto& tile : bake.tiles) {
+        body.put(static_cast<uint32_t>(tile.size()));
+        body.putBytes(tile);
     }
     Writer file;
     file.bytes.assign(std::begin(kMagic), std::end(kMagic));
@@ -437,6 +524,23 @@ std::optional<NavMeshBake> decodeNavMesh(std::span<const uint8_t> bytes, std::st
             return std::nullopt;
         }
         if (auto bad = checkLayer(layer, bake); !bad.empty()) {
+            error = "the navigation mesh file is damaged: " + bad;
+            return std::nullopt;
+        }
+    }
+    uint32_t tileCount = 0;
+    if (!r.get(tileCount) || tileCount > count) {
+        error = "the navigation mesh file is truncated";
+        return std::nullopt;
+    }
+    bake.tiles.resize(tileCount);
+    for (auto& tile : bake.tiles) {
+        uint32_t n = 0;
+        if (!r.get(n) || !r.getBytes(n, tile)) {
+            error = "the navigation mesh file is truncated";
+            return std::nullopt;
+        }
+        if (auto bad = checkTile(tile, bake); !bad.empty()) {
             error = "the navigation mesh file is damaged: " + bad;
             return std::nullopt;
         }

@@ -47,6 +47,9 @@ struct NavMeshBake {
     int maxLayersPerTile = 0;
     // DetourTileCache layers, one blob per (tile, layer).
     std::vector<std::vector<uint8_t>> layers;
+    // The Detour tiles the layers make with no obstacle, built at the bake so that loading need
+    // not build them (a layer with nothing walkable left makes no tile).
+    std::vector<std::vector<uint8_t>> tiles;
 };
 
 // Null with `error` set when the soup is malformed, has nothing walkable, or is too large.

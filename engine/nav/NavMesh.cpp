@@ -64,7 +64,7 @@ private:
 
 struct TiledNavMesh::TileCacheSupport {
     dtTileCacheAlloc alloc;
-    PlainLayerCodec codec;
+    LayerCodec codec;
     WalkableFlags flags;
     std::unordered_map<ObstacleId, std::vector<dtObstacleRef>> obstacles;
     ObstacleId nextObstacle = 1;
@@ -162,8 +162,22 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::create(const NavMeshBake& bake, std:
         }
         refs.push_back(ref);
     }
-    for (const dtCompressedTileRef ref : refs) {
-        if (dtStatusFailed(nav->cache_->buildNavMeshTile(ref, nav->mesh_.get()))) {
+    for (const auto& tile : bake.tiles) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+        if (!data) {
+            error = "out of memory for the navigation mesh";
+            return nullptr;
+        }
+        std::copy(tile.begin(), tile.end(), data);
+        if (dtStatusFailed(nav->mesh_->addTile(data, static_cast<int>(tile.size()),
+                                               DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            error = "the navigation mesh bake has a bad or repeated tile";
+            return nullptr;
+        }
+    }
+    for (size_t i = 0; bake.tiles.empty() && i < refs.size(); ++i) {
+        if (dtStatusFailed(nav->cache_->buildNavMeshTile(refs[i], nav->mesh_.get()))) {
             error = "a navigation mesh tile could not be built from its layer";
             return nullptr;
         }
@@ -269,6 +283,17 @@ std::vector<Vec3> TiledNavMesh::triangles() const {
                     out.emplace_back(v[0], v[1], v[2]);
                 }
             }
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> TiledNavMesh::tileData() const {
+    std::vector<std::vector<uint8_t>> out;
+    const dtNavMesh& mesh = *mesh_;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        if (const dtMeshTile* tile = mesh.getTile(i); tile->header && tile->data) {
+            out.emplace_back(tile->data, tile->data + tile->dataSize);
         }
     }
     return out;

@@ -32,7 +32,8 @@ public:
     // How far from a point the mesh is looked for when a path starts or ends there.
     static constexpr Vec3 kSnapExtents{1.5f, 2.5f, 1.5f};
 
-    // Null with `error` set when the bake is inconsistent or too large.
+    // Null with `error` set when the bake is inconsistent or too large. Uses the bake's built
+    // tiles when it has them, else builds them from its layers.
     static std::unique_ptr<TiledNavMesh> create(const NavMeshBake& bake, std::string& error);
     ~TiledNavMesh();
     TiledNavMesh(const TiledNavMesh&) = delete;
@@ -52,6 +53,8 @@ public:
     // Every walkable triangle, three corners each, in world space (the debug view draws them).
     std::vector<Vec3> triangles() const;
     size_t polygonCount() const;
+    // A copy of every Detour tile's data as it stands (the bake keeps them, see NavMeshBake).
+    std::vector<std::vector<uint8_t>> tileData() const;
 
     // ---- obstacles (carving takes effect in update())
     // A box turned by `yawRadians` about Y (the engine's yaw: positive turns +Z towards +X). The

@@ -1,7 +1,9 @@
 #pragma once
 // Pieces the bake and the run-time mesh share on the DetourTileCache side. Internal to engine/nav.
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
+#include <span>
 
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
@@ -9,34 +11,47 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
+#include "engine/nav/RunLength.h"
+
 namespace engine::navdetail {
 
 // Every polygon of our meshes is walkable ground; a query filter that includes this flag finds
 // it (Recast leaves flags at 0, and a default filter finds nothing then).
 constexpr unsigned short kWalkFlag = 0x01;
 
-// Layers are stored as they are: a house bakes to a few megabytes, and a copy is the fastest
-// "decompression" when a carve rebuilds a tile.
-struct PlainLayerCodec final : dtTileCacheCompressor {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+// Layers are run-length coded (see RunLength.h).
+struct LayerCodec final : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override {
+        return static_cast<int>(runLengthBound(static_cast<size_t>(bufferSize)));
+    }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override {
-        if (bufferSize > maxCompressedSize) {
+        if (bufferSize < 0 || maxCompressedSize < maxCompressedSizeFor(bufferSize)) {
             return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         }
-        std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
-        *compressedSize = bufferSize;
+        *compressedSize =
+            static_cast<int>(runLengthEncode({buffer, static_cast<size_t>(bufferSize)},
+                                             {compressed, static_cast<size_t>(maxCompressedSize)}));
         return DT_SUCCESS;
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize,
                         unsigned char* buffer, const int maxBufferSize, int* bufferSize) override {
-        // Blob sizes are checked against their headers when a file is read (decodeNavMesh).
-        if (compressedSize < 0 || compressedSize > maxBufferSize) {
+        if (compressedSize < 0 || maxBufferSize < 0) {
             return DT_FAILURE | DT_INVALID_PARAM;
         }
-        std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
-        *bufferSize = compressedSize;
-        return DT_SUCCESS;
+        const std::span<uint8_t> out(buffer, static_cast<size_t>(maxBufferSize));
+        size_t written = 0;
+        const bool ok =
+            runLengthDecode({compressed, static_cast<size_t>(compressedSize)}, out, written);
+        // The tile cache reads the whole grid whatever was decoded: never leave it unset.
+        std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), uint8_t{0});
+        *bufferSize = static_cast<int>(written);
+        return ok ? DT_SUCCESS : (DT_FAILURE | DT_INVALID_PARAM);
+    }
+
+private:
+    static int maxCompressedSizeFor(int size) {
+        return static_cast<int>(runLengthBound(static_cast<size_t>(size)));
     }
 };
 

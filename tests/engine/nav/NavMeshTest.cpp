@@ -1,6 +1,7 @@
 // The Recast/Detour layer on its own: bake, file, queries, carving.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -421,3 +422,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"FlippedByte", [](auto& b) { b[b.size() / 2] ^= 0x40; }, "damaged"},
                     Damage{"Appended", [](auto& b) { b.push_back(0); }, "truncated"}),
     CaseName());
+
+// Damage that a checksum would not catch (a file written by a broken tool): every count and index
+// Detour would trust is checked on reading.
+struct Tamper {
+    const char* name;
+    void (*apply)(engine::NavMeshBake&);
+    const char* message;
+};
+
+template <class T> T readAt(const std::vector<uint8_t>& b, size_t offset) {
+    T v;
+    std::memcpy(&v, b.data() + offset, sizeof v);
+    return v;
+}
+template <class T> void writeAt(std::vector<uint8_t>& b, size_t offset, T v) {
+    std::memcpy(b.data() + offset, &v, sizeof v);
+}
+
+// Offsets in Detour's tile header (dtMeshHeader): magic, version, x, y, layer, userId, polyCount,
+// vertCount, ...
+constexpr size_t kTileX = 8, kTilePolyCount = 24;
+// The first polygon starts after the header (100 bytes, aligned) and the vertices.
+size_t firstPolygon(const std::vector<uint8_t>& tile) {
+    const int verts = readAt<int>(tile, 28);
+    return ((100 + 3) & ~size_t{3}) + ((12 * static_cast<size_t>(verts) + 3) & ~size_t{3});
+}
+
+class TamperedBake : public testing::TestWithParam<Tamper> {};
+
+TEST_P(TamperedBake, IsRefusedOnReading) {
+    engine::NavMeshBake bake = bakeOrFail(twoRooms());
+    ASSERT_FALSE(bake.tiles.empty());
+    GetParam().apply(bake);
+    std::string error;
+    EXPECT_FALSE(engine::decodeNavMesh(engine::encodeNavMesh(bake), error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TamperedBake,
+    testing::Values(Tamper{"TileOutsideTheGrid",
+                           [](engine::NavMeshBake& b) { writeAt<int>(b.tiles[0], kTileX, 99); },
+                           "outside the tile grid"},
+                    Tamper{"PolygonCountTooHigh",
+                           [](engine::NavMeshBake& b) {
+                               writeAt<int>(b.tiles[0], kTilePolyCount,
+                                            readAt<int>(b.tiles[0], kTilePolyCount) + 1);
+                           },
+                           "parts this build does not make"},
+                    Tamper{"TileCutShort",
+                           [](engine::NavMeshBake& b) { b.tiles[0].resize(b.tiles[0].size() - 4); },
+                           "wrong size"},
+                    Tamper{"PolygonCornerOutOfRange",
+                           [](engine::NavMeshBake& b) {
+                               // dtPoly: firstLink (4 bytes), then the corner indices.
+                               writeAt<uint16_t>(b.tiles[0], firstPolygon(b.tiles[0]) + 4, 60000);
+                           },
+                           "corner out of range"},
+                    Tamper{"LayerOutsideTheGrid",
+                           [](engine::NavMeshBake& b) { writeAt<int>(b.layers[0], 8, -1); },
+                           "outside the tile grid"},
+                    Tamper{"MoreTilesThanLayers",
+                           [](engine::NavMeshBake& b) {
+                               b.tiles.insert(b.tiles.end(), b.tiles.begin(), b.tiles.end());
+                               b.tiles.push_back(b.tiles[0]);
+                           },
+                           "truncated"}),
+    CaseName());
+
+TEST(NavMeshFileBuild, ARepeatedTileIsRefusedWhenTheMeshIsBuilt) {
+    engine::NavMeshBake bake = bakeOrFail(twoRooms());
+    bake.tiles.back() = bake.tiles.front();
+    std::string error;
+    const auto decoded = engine::decodeNavMesh(engine::encodeNavMesh(bake), error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_FALSE(engine::TiledNavMesh::create(*decoded, error));
+    EXPECT_NE(error.find("repeated tile"), std::string::npos) << error;
+}
