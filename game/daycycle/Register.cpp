@@ -1,8 +1,14 @@
-#include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/Register.h"
+#include "game/daycycle/RegisterEnemyServices.h"
 
 namespace game {
 
-void registerDaycycleTypes(engine::World& /*world*/) {}
+void registerDaycycleCaptureTypes(engine::World& world);
+
+void registerDaycycleTypes(engine::World& world) {
+    registerDaycycleCaptureTypes(world);
+    registerDaycycleEnemyServiceTypes(world);
+}
 
 } // namespace game
