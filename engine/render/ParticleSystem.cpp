@@ -19,7 +19,8 @@ void ParticleSystem::clear() {
 
 Vec3 ParticleSystem::randomDirection() {
     // Uniform over the spherical cap of the cone, about the local forward axis.
-    const float half = glm::radians(std::clamp(shapeAngle, 0.0f, 180.0f));
+    const float angle = std::isfinite(shapeAngle) ? shapeAngle : 25.0f;
+    const float half = glm::radians(std::clamp(angle, 0.0f, 180.0f));
     const float cosMin = std::cos(half);
     const float z = 1.0f - static_cast<float>(random_.unit()) * (1.0f - cosMin);
     const float phi = static_cast<float>(random_.unit()) * glm::two_pi<float>();
@@ -30,13 +31,14 @@ Vec3 ParticleSystem::randomDirection() {
 void ParticleSystem::emit(int count) {
     const Vec3 origin = transform().position();
     const float life = std::max(lifetime, 0.0f);
+    const float v = std::isfinite(speed) ? speed : 0.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-        particles_.push_back(Particle{origin, randomDirection() * speed, 0, life});
+        particles_.push_back(Particle{origin, randomDirection() * v, 0, life});
     }
 }
 
 void ParticleSystem::simulate(float dt, const ParticleCollisionQuery* query) {
-    if (!(dt > 0)) {
+    if (!(dt > 0) || !std::isfinite(dt)) {
         return;
     }
     std::vector<Handle<GameObject>> hits;
@@ -63,10 +65,12 @@ void ParticleSystem::simulate(float dt, const ParticleCollisionQuery* query) {
     particles_.erase(out, particles_.end());
 
     if (emitting && emissionRate > 0 && lifetime > 0) {
-        emitDebt_ += emissionRate * dt;
+        // Never more owed than the system can hold, so an absurd rate cannot overflow the count.
+        const float cap = static_cast<float>(std::max(maxParticles, 0));
+        emitDebt_ = std::min(emitDebt_ + emissionRate * dt, cap);
         const float whole = std::floor(emitDebt_);
         emitDebt_ -= whole;
-        emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+        emit(static_cast<int>(whole));
     }
 
     if (hits.empty()) {

@@ -360,7 +360,7 @@ struct Renderer::Impl {
             LightData d{};
             d.directional = type == LightType::Directional;
             d.position = t.position();
-            d.range = std::max(l->range, 0.001f);
+            d.range = l->range > 0.001f && std::isfinite(l->range) ? l->range : 0.001f;
             d.strength = l->intensity * std::max({l->color.r, l->color.g, l->color.b});
             d.color = Vec4(rgb, d.range);
             const Vec3 forward = t.forward();
@@ -368,7 +368,8 @@ struct Renderer::Impl {
                 d.pos = Vec4(-forward, 0);
             } else {
                 d.pos = Vec4(d.position, type == LightType::Spot ? 2.0f : 1.0f);
-                const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+                const float angle = std::isfinite(l->spotAngle) ? l->spotAngle : 30.0f;
+                const float half = glm::radians(std::clamp(angle, 1.0f, 179.0f) * 0.5f);
                 d.spot = Vec4(forward, std::cos(half));
                 d.spotInner = std::cos(half * 0.75f);
             }

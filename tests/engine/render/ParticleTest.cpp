@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,29 @@ TEST_F(Particles, EmitsAtItsRateAndLivesItsLifetime) {
     ps->play();
     run(0.5);
     EXPECT_GT(ps->particleCount(), 0u);
+}
+
+TEST_F(Particles, AbsurdSettingsStayWithinBounds) {
+    struct Case {
+        float rate, lifetime, speed, angle;
+        int maxParticles;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {inf, 5, 5, 25, 50},   {1e30f, 5, 5, 25, 50},    {nan, 5, 5, 25, 50}, {10, nan, 5, 25, 50},
+        {10, 5, nan, nan, 50}, {10, inf, inf, 1e9f, 50}, {-5, 5, 5, 25, 50},  {1e6f, 5, 5, 25, -3},
+    };
+    for (const auto& c : cases) {
+        ps->clear();
+        ps->emissionRate = c.rate;
+        ps->lifetime = c.lifetime;
+        ps->speed = c.speed;
+        ps->shapeAngle = c.angle;
+        ps->maxParticles = c.maxParticles;
+        run(0.2);
+        EXPECT_LE(static_cast<int>(ps->particleCount()), std::max(c.maxParticles, 0)) << c.rate;
+    }
 }
 
 TEST_F(Particles, MoveAlongTheEmitterForward) {
