@@ -613,6 +613,13 @@ void Impl::syncScene() {
         if (!moved) {
             continue;
         }
+        if (ownerOf(c) != r.body) {
+            // Moved under (or out from under) a rigid body: it becomes part of another thing.
+            r.version = v;
+            pendingColliders_.push_back(&c);
+            dirty_ = true;
+            continue;
+        }
         if (r.object) {
             placeObject(r);
         } else if (r.body) {

@@ -134,6 +134,25 @@ TEST_F(Bodies, RemovingTheRigidbodyLeavesItsCollidersAsStaticGeometry) {
     EXPECT_EQ(hit->rigidbody, nullptr);
 }
 
+TEST_F(Bodies, ColliderReparentedUnderABodyBecomesPartOfIt) {
+    GameObject& cart = box("cart", {0, 2, 0}, {1, 0.2f, 1}, false, Body::Kinematic);
+    GameObject& lid = box("lid", {3, 2, 0}, {1, 0.2f, 1});
+    frames(1);
+    EXPECT_EQ(lid.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    lid.transform().setParent(&cart.transform());
+    frames(1);
+    EXPECT_EQ(lid.getComponent<BoxCollider>()->attachedRigidbody(), cart.getComponent<Rigidbody>());
+    cart.transform().translate({0, 1, 0});
+    frames(1);
+    const auto hit = physics.raycast({3, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &lid);
+    EXPECT_NEAR(hit->point.y, 3.1f, 1e-3);
+    lid.transform().setParent(nullptr);
+    frames(1);
+    EXPECT_EQ(lid.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(Bodies, LayerMatrixAndIgnorePairsLetBodiesPassThrough) {
     GameObject& a = box("a", {-2, 3, 0}, {1, 1, 1}, false, Body::Dynamic);
     GameObject& b = box("b", {2, 3, 0}, {1, 1, 1}, false, Body::Dynamic);
