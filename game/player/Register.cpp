@@ -1,8 +1,49 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/player/CameraFollowExample.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/HidingSpots.h"
+#include "game/player/Joystick.h"
+#include "game/player/PlayerFreeze.h"
+#include "game/player/StateHolders.h"
+#include "game/player/TouchKit.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerFallingSound.h"
+#include "game/player/playerInBeartrap.h"
+#include "game/player/playerVevar.h"
+#include "game/player/pushRigidbody.h"
 
 namespace game {
 
-void registerPlayerTypes(engine::World& /*world*/) {}
+// The capture component (game/daycycle) that the controller starts the fall death on.
+void registerDaycycleCaptureTypes(engine::World& world);
+
+void registerPlayerTypes(engine::World& world) {
+    FPSControllerNEW::registerType(world);
+    Footsteps::registerType(world);
+    InputController::registerType(world);
+    FootstepScript::registerType(world);
+    playerFallingSound::registerType(world);
+    pushRigidbody::registerType(world);
+    CameraFollowExample::registerType(world);
+    registerStateHolderTypes(world);
+    Joystick::registerType(world);
+    TouchStick::registerType(world);
+    TouchLookArea::registerType(world);
+    playerCrawl::registerType(world);
+    PlayerFreeze::registerType(world);
+    playerInBeartrap::registerType(world);
+    playerVevar::registerType(world);
+    hideTrigger::registerType(world);
+    crawlHoleTrigger::registerType(world);
+    crawlVentilTrumma::registerType(world);
+    hideCrouchButton::registerType(world);
+    ignoreCollider::registerType(world);
+    disableKinematic::registerType(world);
+    // The controller needs it whether or not the day cycle registers it first; it registers
+    // once.
+    registerDaycycleCaptureTypes(world);
+}
 
 } // namespace game

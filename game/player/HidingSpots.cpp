@@ -1,0 +1,140 @@
+#include "game/player/HidingSpots.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/EnemyLink.h"
+#include "game/player/Require.h"
+
+namespace game {
+
+namespace {
+
+bool isPlayer(const engine::Collider& c) {
+    return c.gameObject().compareTag("Player");
+}
+
+void setHidden(const engine::GameObject& vexa, bool hidden) {
+    enemy::set(vexa, "playerHiding", hidden);
+    enemy::set(vexa, "playerInHole", hidden);
+}
+
+} // namespace
+
+void hideTrigger::onTriggerStay(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, true);
+    }
+}
+
+void hideTrigger::onTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, false);
+    }
+}
+
+void hideTrigger::registerType(engine::World& world) {
+    world.types()
+        .add<hideTrigger>("hideTrigger")
+        .field("vexa", &hideTrigger::vexa)
+        .field("vexaEye", &hideTrigger::vexaEye);
+}
+
+void crawlHoleTrigger::onTriggerStay(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, true);
+        enemy::set(*vexa, "seePlayer", false);
+        crouchButton->setActive(false);
+    }
+}
+
+void crawlHoleTrigger::onTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, false);
+        crouchButton->setActive(true);
+    }
+}
+
+void crawlHoleTrigger::registerType(engine::World& world) {
+    world.types()
+        .add<crawlHoleTrigger>("crawlHoleTrigger")
+        .field("vexa", &crawlHoleTrigger::vexa)
+        .field("vexaEyes", &crawlHoleTrigger::vexaEyes)
+        .field("crouchButton", &crawlHoleTrigger::crouchButton);
+}
+
+void crawlVentilTrumma::onTriggerEnter(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, true);
+        enemy::set(*vexa, "seePlayer", false);
+        vexaEyes->setActive(false);
+        crouchButton->setActive(false);
+    }
+}
+
+void crawlVentilTrumma::onTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) {
+        setHidden(*vexa, false);
+        vexaEyes->setActive(true);
+        crouchButton->setActive(true);
+    }
+}
+
+void crawlVentilTrumma::registerType(engine::World& world) {
+    world.types()
+        .add<crawlVentilTrumma>("crawlVentilTrumma")
+        .field("vexa", &crawlVentilTrumma::vexa)
+        .field("vexaEyes", &crawlVentilTrumma::vexaEyes)
+        .field("crouchButton", &crawlVentilTrumma::crouchButton);
+}
+
+void hideCrouchButton::onTriggerEnter(engine::Collider& other) {
+    if (isPlayer(other)) {
+        crouchButton->setActive(false);
+    }
+}
+
+void hideCrouchButton::onTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) {
+        crouchButton->setActive(true);
+    }
+}
+
+void hideCrouchButton::registerType(engine::World& world) {
+    world.types()
+        .add<hideCrouchButton>("hideCrouchButton")
+        .field("crouchButton", &hideCrouchButton::crouchButton);
+}
+
+void ignoreCollider::onTriggerEnter(engine::Collider& other) {
+    if (!isPlayer(other)) {
+        return;
+    }
+    auto& trapCollider = require<engine::Collider>(trap);
+    auto& capsule = require<engine::CharacterController>(other.gameObject());
+    world().service<engine::PhysicsWorld>().ignoreCollision(trapCollider, capsule);
+}
+
+void ignoreCollider::registerType(engine::World& world) {
+    world.types().add<ignoreCollider>("ignoreCollider").field("trap", &ignoreCollider::trap);
+}
+
+void disableKinematic::onTriggerEnter(engine::Collider& other) {
+    if (done || !isPlayer(other)) {
+        return;
+    }
+    done = true;
+    require<engine::Rigidbody>(gameObject()).setKinematic(false);
+    require<engine::AudioSource>(gameObject()).playOneShot(sound);
+}
+
+void disableKinematic::registerType(engine::World& world) {
+    world.types()
+        .add<disableKinematic>("disableKinematic")
+        .field("sound", &disableKinematic::sound)
+        .field("done", &disableKinematic::done);
+}
+
+} // namespace game

@@ -1,0 +1,107 @@
+#include "game/player/PlayerFreeze.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/ui/Image.h"
+#include "game/player/EnemyLink.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/Peers.h"
+#include "game/player/Require.h"
+#include "game/player/playerCrawl.h"
+
+namespace game {
+
+void PlayerFreeze::start() {
+    FreezeScreen->setAlpha(0);
+}
+
+void PlayerFreeze::playerFreezeStuck() {
+    playerStuckTimer = true;
+    enemy::setNumber(*Vexa, "timerSearch", 0);
+    require<Footsteps>(footstepScriptHolder).stopwalk();
+    if (!enemy::knockedOut(*Vexa) && VexaEye->activeSelf()) {
+        enemy::setSeeRange(*VexaEye, kWideSight);
+    }
+    require<FPSControllerNEW>(player).setSpeeds(0, 0, 0);
+    enemy::set(*Vexa, "vexaHearObject", true);
+    enemy::set(*Vexa, "startTimerSearch", false);
+    enemy::set(*Vexa, "VexaSearching", false);
+    joystick->setActive(false);
+    crawlButtonParent->setActive(false);
+    allBedButtons->setActive(false);
+    doorRay->setActive(false);
+    pickUpRay->setActive(false);
+    freezeON = true;
+}
+
+void PlayerFreeze::playerFreezeFree() {
+    if (!enemy::flag(*Vexa, "playerGetCaught")) {
+        joystick->setActive(true);
+        crawlButtonParent->setActive(true);
+        allBedButtons->setActive(true);
+        peers::call(*iceBreakSoundHolder, "deactivateIceBreakSound", "playIceBreak");
+        // The posture decides the speeds; a capsule of any other height leaves them at 0.
+        const float height = require<engine::CharacterController>(player).height;
+        auto& controller = require<FPSControllerNEW>(player);
+        if (height == kStanding.height) {
+            controller.setSpeeds(kStanding.forward, kStanding.backward, kStanding.sidestep);
+        } else if (height == kCrouching.height) {
+            controller.setSpeeds(kCrouching.forward, kCrouching.backward, kCrouching.sidestep);
+        }
+    }
+    doorRay->setActive(true);
+    pickUpRay->setActive(true);
+}
+
+void PlayerFreeze::update() {
+    if (playerStuckTimer) {
+        timerCount -= world().time().dt();
+        if (timerCount <= 0) {
+            freezeOFF = true;
+            playerStuckTimer = false;
+            timerCount = kFreezeSeconds;
+            playerFreezeFree();
+        }
+    }
+    // Each fade restarts from where the last frame's got to, so the frost eases in and out.
+    if (freezeON) {
+        FreezeScreen->crossFadeAlpha(1, kFrostInSeconds);
+        if (FreezeScreen->alpha() > 0.9f) {
+            freezeON = false;
+        }
+    }
+    if (freezeOFF) {
+        FreezeScreen->crossFadeAlpha(0, kFrostOutSeconds);
+        if (FreezeScreen->alpha() < 0.1f) {
+            freezeOFF = false;
+            FreezeScreen->setAlpha(0);
+        }
+    }
+}
+
+void PlayerFreeze::registerType(engine::World& world) {
+    world.types()
+        .add<PlayerFreeze>("PlayerFreeze")
+        .field("FreezeScreen", &PlayerFreeze::FreezeScreen)
+        .field("FreezeScreenTexture", &PlayerFreeze::FreezeScreenTexture)
+        .field("freezeON", &PlayerFreeze::freezeON)
+        .field("freezeOFF", &PlayerFreeze::freezeOFF)
+        .field("Vexa", &PlayerFreeze::Vexa)
+        .field("footstepScriptHolder", &PlayerFreeze::footstepScriptHolder)
+        .field("player", &PlayerFreeze::player)
+        .field("playerHead", &PlayerFreeze::playerHead)
+        .field("VexaEye", &PlayerFreeze::VexaEye)
+        .field("crawlButtonParent", &PlayerFreeze::crawlButtonParent)
+        .field("joystick", &PlayerFreeze::joystick)
+        .field("allBedButtons", &PlayerFreeze::allBedButtons)
+        .field("doorRay", &PlayerFreeze::doorRay)
+        .field("pickUpRay", &PlayerFreeze::pickUpRay)
+        .field("iceBreakSoundHolder", &PlayerFreeze::iceBreakSoundHolder)
+        .field("playerStuckTimer", &PlayerFreeze::playerStuckTimer)
+        .field("timerCount", &PlayerFreeze::timerCount)
+        .method("playerFreezeStuck", &PlayerFreeze::playerFreezeStuck)
+        .method("playerFreezeFree", &PlayerFreeze::playerFreezeFree);
+}
+
+} // namespace game

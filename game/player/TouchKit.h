@@ -1,0 +1,57 @@
+#pragma once
+// The touch-control kit: an on-screen move stick that feeds the "Vertical" and "Horizontal" axes
+// and a look area that feeds "Mouse X" and "Mouse Y" from the drag of a finger. Both sit on
+// widgets of a canvas and take only fingers that land on them (not on a button above them). On a
+// desktop the mouse is touch 0, and the keyboard and the right mouse button feed the same axes.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class RectTransform;
+class World;
+struct Touch;
+} // namespace engine
+
+namespace game {
+
+class TouchStick : public engine::Component {
+public:
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    engine::Handle<engine::RectTransform> knob; // follows the finger, if set
+    engine::Vec2 value{0, 0};                   // the deflection, length at most 1
+    int fingerId = -1;
+
+    void update() override;
+    void onDisable() override;
+
+    // The deflection of a finger at `finger` on a stick whose rectangle is centred at `centre`
+    // with half its size `half` (each axis scaled by its half size, the length at most 1).
+    static engine::Vec2 deflection(engine::Vec2 finger, engine::Vec2 centre, engine::Vec2 half);
+
+    static void registerType(engine::World& world);
+
+private:
+    void release();
+    void write();
+};
+
+class TouchLookArea : public engine::Component {
+public:
+    std::string horizontalAxis = "Mouse X";
+    std::string verticalAxis = "Mouse Y";
+    float sensitivity = 0.1f; // axis units per pixel of drag in one frame
+    engine::Vec2 value{0, 0};
+    int fingerId = -1;
+
+    void update() override;
+    void onDisable() override;
+
+    static void registerType(engine::World& world);
+
+private:
+    void write();
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "game/player/playerCrawl.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Peers.h"
+#include "game/player/Require.h"
+
+namespace game {
+
+void playerCrawl::start() {
+    btn1->addListener([this] { ToggleCrouch(); });
+}
+
+void playerCrawl::ToggleCrouch() {
+    if (PlayerHukarSig) {
+        standUp();
+    } else {
+        crouch();
+    }
+}
+
+void playerCrawl::apply(const Posture& p, bool crouched) {
+    require<engine::CharacterController>(player).height = p.height;
+    auto& controller = require<FPSControllerNEW>(player);
+    controller.setSpeeds(p.forward, p.backward, p.sidestep);
+    controller.playerCrouch = crouched;
+    playerHead->transform().setLocalPosition(p.head);
+    PlayerHukarSig = crouched;
+}
+
+void playerCrawl::standUp() {
+    apply(kStanding, false);
+    peers::call(*soundHolder, "soundEffects", "standUp");
+    button->sprite = standTexture;
+}
+
+void playerCrawl::crouch() {
+    apply(kCrouching, true);
+    peers::call(*soundHolder, "soundEffects", "hukarSig");
+    button->sprite = crouchTexture;
+}
+
+void playerCrawl::registerType(engine::World& world) {
+    world.types()
+        .add<playerCrawl>("playerCrawl")
+        .field("player", &playerCrawl::player)
+        .field("playerHead", &playerCrawl::playerHead)
+        .field("vexaParent", &playerCrawl::vexaParent)
+        .field("vexa", &playerCrawl::vexa)
+        .field("soundHolder", &playerCrawl::soundHolder)
+        .field("PlayerHukarSig", &playerCrawl::PlayerHukarSig)
+        .field("standTexture", &playerCrawl::standTexture)
+        .field("crouchTexture", &playerCrawl::crouchTexture)
+        .field("button", &playerCrawl::button)
+        .field("btn1", &playerCrawl::btn1)
+        .method("ToggleCrouch", &playerCrawl::ToggleCrouch)
+        .method("standUp", &playerCrawl::standUp);
+}
+
+} // namespace game
