@@ -110,6 +110,30 @@ TEST_F(NavWorld, AnAgentWalksToItsDestinationAndFacesTheWayItWent) {
     EXPECT_EQ(agent.planCount(), 1);
 }
 
+namespace {
+// Sets its agent's destination in every physics step, as the enemy does.
+struct Chaser : engine::Component {
+    NavMeshAgent* agent = nullptr;
+    Vec3 goal{0};
+    void fixedUpdate() override { agent->setDestination(goal); }
+};
+} // namespace
+
+TEST_F(NavWorld, TheSameDestinationEveryPhysicsStepIsPlannedOnce) {
+    buildTwoRooms();
+    bakeAndUse();
+    NavMeshAgent& agent = agentAt({-5, 0, 3});
+    agent.stoppingDistance = 2.0f;
+    auto& chaser = agent.gameObject().addComponent<Chaser>();
+    chaser.agent = &agent;
+    chaser.goal = {5, 0, -2};
+    frames(400, 1.0 / 60); // frames and physics steps out of step with each other
+    EXPECT_EQ(agent.planCount(), 1);
+    EXPECT_EQ(agent.velocity(), Vec3(0));
+    EXPECT_LE(agent.remainingDistance(), 2.0f);
+    EXPECT_GT(agent.transform().position().x, 2.0f);
+}
+
 TEST_F(NavWorld, SpeedZeroStopsTheAgentByTheNextFrame) {
     buildTwoRooms();
     bakeAndUse();
