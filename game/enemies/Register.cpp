@@ -1,8 +1,22 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/enemies/BedEyes.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/TeddyMusic.h"
 
 namespace game {
 
-void registerEnemyTypes(engine::World& /*world*/) {}
+void registerEnemyTypes(engine::World& world) {
+    EnemyAIVexa::registerType(world);
+    VexaSounds::registerType(world);
+    VexaFootstep::registerType(world);
+    EndVexaSound::registerType(world);
+    fadeUpDownVexaHunt::registerType(world);
+    fadeUpDownTeddyMusic::registerType(world);
+    bedEyes::registerType(world);
+    bedEyes2::registerType(world);
+    bedEyes3::registerType(world);
+}
 
 } // namespace game

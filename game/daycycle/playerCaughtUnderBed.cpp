@@ -1,0 +1,269 @@
+#include "game/daycycle/playerCaughtUnderBed.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/enemies/BedEyes.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/SceneRefs.h"
+#include "game/enemies/TeddyMusic.h"
+#include "game/house/backgroundSound.h"
+#include "game/house/furnitureControlls.h"
+#include "game/player/Peers.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kBeforeFade = 1.7;
+constexpr double kBlackScreenFade = 0.2;
+constexpr double kBeforeAd = 2.0;
+constexpr double kAfterAd = 3.0;
+constexpr double kBeforeWakeUp = 0.1;
+constexpr float kPlayerInBedSpeed = -50; // the wake-up clip runs backwards, fast
+
+void halfTransparent(const playerCaughtUnderBed::ImageRef& image) {
+    if (engine::Image* i = image.get()) {
+        i->color.a = 0.5f;
+    }
+}
+
+void setPlayerTaken(const playerCaughtUnderBed::Object& holder, std::string_view type, bool taken) {
+    if (engine::GameObject* o = holder.get()) {
+        peers::set(*o, type, "playerTaken", taken);
+    }
+}
+
+} // namespace
+
+void playerCaughtUnderBed::start() {
+    engine::GameObject* ads = world().find("AdsManager");
+    ads_ = ads ? ads->handle() : Object();
+}
+
+engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
+    // Hosted by the enemy: this component is reached through a handle at every step.
+    const engine::Handle<playerCaughtUnderBed> self = handleAs<playerCaughtUnderBed>();
+    engine::World& w = world();
+
+    setActiveIfAny(self->mittPrick, false);
+    co_await engine::waitSeconds(kBeforeFade);
+
+    {
+        playerCaughtUnderBed& me = *self;
+        if (auto* teddy = componentOf<fadeUpDownTeddyMusic>(me.teddyMusicHolder)) {
+            teddy->playerCaught = true;
+        }
+        if (auto* hunt = componentOf<fadeUpDownVexaHunt>(me.vexaHuntMusicHolder)) {
+            hunt->playerCaught = true;
+        }
+        if (engine::Image* black = me.blackScreenTexture.get()) {
+            black->crossFadeAlpha(1.0f, kBlackScreenFade);
+        }
+        halfTransparent(me.joystickTexture);
+        halfTransparent(me.joystickRingTexture);
+        setActiveIfAny(me.joystick, false);
+    }
+    co_await engine::waitSeconds(kBeforeAd);
+
+    {
+        playerCaughtUnderBed& me = *self;
+        if (engine::GameObject* ads = me.ads_.get()) {
+            peers::call(*ads, "AdsManager", "ShowInterstitial");
+            w.log().info("Under Bed");
+        }
+        if (auto* ambience = componentOf<backgroundSound>(me.soundHolder2)) {
+            ambience->fadeDown = true;
+        }
+    }
+    co_await engine::waitSeconds(kAfterAd);
+
+    {
+        playerCaughtUnderBed& me = *self;
+        setActiveIfAny(me.allBedButtons, true);
+        me.bedReset();
+        me.Player->setActive(true);
+        setPlayerTaken(me.DoorHolder, "openDoors", true);
+        setPlayerTaken(me.PickUpHolder, "PickUp", true);
+        me.playerStop = {};
+        me.playerStopscript = {};
+        if (engine::GameObject* cam = w.find("Main Camera")) {
+            me.playerStop = cam->handle();
+            if (engine::Component* look = cam->getComponent("CameraFollowExample")) {
+                me.playerStopscript = look->handleAs<engine::Component>();
+            }
+        }
+        me.playerCam->setLocalRotation(engine::Quat(1, 0, 0, 0));
+    }
+    co_await engine::waitSeconds(kBeforeWakeUp);
+
+    // The rest runs in one step: hiding the enemy ends this sequence, but only after the step.
+    playerCaughtUnderBed& me = *self;
+    setPlayerTaken(me.DoorHolder, "openDoors", false);
+    setPlayerTaken(me.PickUpHolder, "PickUp", false);
+    me.Player->setActive(false);
+    setActiveIfAny(me.dropButtonHolder, true);
+    setActiveIfAny(me.shootButtonHolder, true);
+    setActiveIfAny(me.dropButton, false);
+    setActiveIfAny(me.playerInBedCam, true);
+    me.Player->transform().setPositionAndRotation(me.PlayerStartPos->position(),
+                                                  me.PlayerStartPos->rotation());
+    engine::GameObject& vexa = *me.Vexa;
+    vexa.setActive(false);
+    vexa.transform().setPosition(me.VexaStartPos->position());
+    vexa.setActive(true);
+    setActiveIfAny(me.crouchButton, false);
+    setActiveIfAny(me.optionButton, false);
+    setActiveIfAny(me.spraySoundholder, false);
+    setActiveIfAny(me.remoteAndSprayButtonParent, true);
+    setActiveIfAny(me.allBedButtons, true);
+    setActiveIfAny(me.bastuSteamHolder, false);
+    me.bedReset();
+
+    EnemyAIVexa* enemy = vexa.getComponent<EnemyAIVexa>();
+    if (!enemy) {
+        throw engine::NullReferenceError("no EnemyAIVexa on \"" + vexa.path() + "\"");
+    }
+    enemy->playerGetCaught = false;
+    enemy->attackingPlayer = false;
+    enemy->huntPlayer = false;
+    enemy->setEnabled(false);
+    enemy->vexaLookUnderBed = false;
+    enemy->hidingUnderBed1 = false;
+    enemy->hidingUnderBed2 = false;
+    enemy->hidingUnderBed3 = false;
+    enemy->playerHidingUnderBed = false;
+    enemy->playerInHole = false;
+    enemy->spiderIsDead = false;
+
+    setActiveIfAny(me.mittPrick, false);
+    if (auto* bedAnim = componentOf<engine::Animation>(me.playerBedAnim)) {
+        bedAnim->play("PlayerInBed");
+        if (engine::AnimationState* s = bedAnim->findState("PlayerInBed")) {
+            s->setSpeed(kPlayerInBedSpeed);
+        }
+    }
+
+    auto* furniture = me.furnitureHolder->getComponent<furnitureControlls>();
+    if (!furniture) {
+        throw engine::NullReferenceError("no furnitureControlls on \"" +
+                                         me.furnitureHolder->path() + "\"");
+    }
+    me.startSequence(furniture->cleanUp());
+    if (engine::GameObject* days = me.daysCountHolder.get()) {
+        peers::call(*days, "startNewDay", "newDay");
+        peers::call(*days, "resetDay", "resetDays");
+    }
+    me.beartrapDestroy();
+}
+
+void playerCaughtUnderBed::bedReset() {
+    struct View {
+        const Object& holder;
+        const Object& camera;
+        engine::Vec3 euler;
+    };
+    const View views[] = {{bedCam1Holder, bedCam1, {0, -90, 0}},
+                          {bedCam2Holder, bedCam2, {0, 90, 0}},
+                          {bedCam3Holder, bedCam3, {0, 270, 0}}};
+    for (const View& v : views) {
+        engine::GameObject* holder = v.holder.get();
+        if (!holder || !holder->activeSelf()) {
+            continue;
+        }
+        engine::GameObject& camera = *v.camera;
+        if (auto* eyes = camera.getComponent<bedEyesBase>()) {
+            eyes->lookAtVexa = false;
+            if (engine::Component* look = eyes->playerStopscript.get()) {
+                look->setEnabled(true);
+            }
+        }
+        camera.transform().setLocalEulerAngles(v.euler);
+        holder->setActive(false);
+    }
+    struct Button {
+        const Object& button;
+        std::string_view type;
+    };
+    const Button buttons[] = {
+        {bedButton1, "bedButton"}, {bedButton2, "bedButton2"}, {bedButton3, "bedButton3"}};
+    for (const Button& b : buttons) {
+        engine::GameObject* button = b.button.get();
+        if (!button || !button->activeSelf()) {
+            continue;
+        }
+        peers::set(*button, b.type, "PlayerHiding", false);
+        button->setActive(false);
+    }
+}
+
+void playerCaughtUnderBed::beartrapDestroy() {
+    beartraps.clear();
+    for (engine::GameObject* trap : world().findAllWithTag("BearTrapActivated")) {
+        beartraps.push_back(trap->handle());
+        world().destroy(*trap);
+    }
+}
+
+void playerCaughtUnderBed::registerType(engine::World& world) {
+    using P = playerCaughtUnderBed;
+    world.types()
+        .add<P>("playerCaughtUnderBed")
+        .field("blackScreenTexture", &P::blackScreenTexture)
+        .field("daysCountHolder", &P::daysCountHolder)
+        .field("playerBedAnim", &P::playerBedAnim)
+        .field("playerInBedCam", &P::playerInBedCam)
+        .field("Vexa", &P::Vexa)
+        .field("Player", &P::Player)
+        .field("PlayerStartPos", &P::PlayerStartPos)
+        .field("VexaStartPos", &P::VexaStartPos)
+        .field("playerCam", &P::playerCam)
+        .field("joystick", &P::joystick)
+        .field("joystickTexture", &P::joystickTexture)
+        .field("joystickRingTexture", &P::joystickRingTexture)
+        .field("crouchButton", &P::crouchButton)
+        .field("optionButton", &P::optionButton)
+        .field("mittPrick", &P::mittPrick)
+        .field("furnitureHolder", &P::furnitureHolder)
+        .field("beartraps", &P::beartraps)
+        .field("allBedButtons", &P::allBedButtons)
+        .field("bedCam1Holder", &P::bedCam1Holder)
+        .field("bedCam2Holder", &P::bedCam2Holder)
+        .field("bedCam3Holder", &P::bedCam3Holder)
+        .field("bedCam1", &P::bedCam1)
+        .field("bedCam2", &P::bedCam2)
+        .field("bedCam3", &P::bedCam3)
+        .field("bedButton1", &P::bedButton1)
+        .field("bedButton2", &P::bedButton2)
+        .field("bedButton3", &P::bedButton3)
+        .field("playerStopscript", &P::playerStopscript)
+        .field("playerStop", &P::playerStop)
+        .field("DoorHolder", &P::DoorHolder)
+        .field("PickUpHolder", &P::PickUpHolder)
+        .field("dropButtonHolder", &P::dropButtonHolder)
+        .field("shootButtonHolder", &P::shootButtonHolder)
+        .field("dropButton", &P::dropButton)
+        .field("soundHolder2", &P::soundHolder2)
+        .field("teddyMusicHolder", &P::teddyMusicHolder)
+        .field("vexaHuntMusicHolder", &P::vexaHuntMusicHolder)
+        .field("bastuSteamHolder", &P::bastuSteamHolder)
+        .field("spraySoundholder", &P::spraySoundholder)
+        .field("remoteAndSprayButtonParent", &P::remoteAndSprayButtonParent)
+        .method("EndDayUnderBed", &P::EndDayUnderBed)
+        .method("beartrapDestroy", &P::beartrapDestroy);
+}
+
+void soundEffectsBeds::playerCaught() {
+    engine::playClipAtPoint(world(), PCaught, transform().position());
+}
+
+void soundEffectsBeds::registerType(engine::World& world) {
+    world.types()
+        .add<soundEffectsBeds>("soundEffectsBeds")
+        .field("PCaught", &soundEffectsBeds::PCaught)
+        .method("playerCaught", &soundEffectsBeds::playerCaught);
+}
+
+} // namespace game

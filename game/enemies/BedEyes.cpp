@@ -1,0 +1,61 @@
+#include "game/enemies/BedEyes.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/enemies/Steering.h"
+#include "game/player/Peers.h"
+
+namespace game {
+
+void bedEyesBase::start() {
+    transform().setLocalEulerAngles(startEuler_);
+    playerStop = {};
+    playerStopscript = {};
+    if (engine::GameObject* cam = world().find(cameraName_)) {
+        playerStop = cam->handle();
+        if (engine::Component* look = cam->getComponent("CameraFollowExample")) {
+            playerStopscript = look->handleAs<engine::Component>();
+        }
+    }
+}
+
+void bedEyesBase::update() {
+    if (!lookAtVexa) {
+        return;
+    }
+    faceVexaBed();
+    if (engine::Component* look = playerStopscript.get()) {
+        look->setEnabled(false);
+    }
+}
+
+void bedEyesBase::faceVexaBed() {
+    const engine::Vec3 toVexa = vexa->position() - transform().position();
+    const engine::Vec3 turned =
+        rotateTowards(transform().forward(), toVexa, speed * world().time().dt());
+    transform().setRotation(engine::lookRotation(turned));
+}
+
+template <class T> void bedEyesBase::registerAs(engine::World& world, std::string name) {
+    world.types()
+        .add<T>(std::move(name))
+        .template field<bool>("lookAtVexa", &T::lookAtVexa)
+        .template field<engine::Handle<engine::Transform>>("vexa", &T::vexa)
+        .template field<float>("speed", &T::speed)
+        .template field<engine::Handle<engine::GameObject>>("playerStop", &T::playerStop)
+        .template field<engine::Handle<engine::Component>>("playerStopscript", &T::playerStopscript)
+        .template method<void>("faceVexaBed", &T::faceVexaBed);
+}
+
+void bedEyes::registerType(engine::World& world) {
+    registerAs<bedEyes>(world, "bedEyes");
+}
+void bedEyes2::registerType(engine::World& world) {
+    registerAs<bedEyes2>(world, "bedEyes2");
+}
+void bedEyes3::registerType(engine::World& world) {
+    registerAs<bedEyes3>(world, "bedEyes3");
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/enemies/TeddyMusic.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/enemies/EnemySounds.h"
+
+namespace game {
+
+void fadeUpDownTeddyMusic::update() {
+    engine::AudioSource& source = ownAudioSource(*this);
+    const float dt = world().time().dt();
+    if (playerCaught) {
+        musicOn = false;
+        startMusic = false;
+        source.setVolume(source.volume - kDayEndFadeOut * dt);
+        if (source.volume <= 0.0f) {
+            startFade = false;
+            source.setVolume(0.0f);
+            source.stop();
+            playerCaught = false;
+        }
+    } else if (startFade) {
+        if (!musicOn) {
+            source.setVolume(source.volume + kFadeIn * dt);
+            if (source.volume >= kFullVolume) {
+                musicOn = true;
+                source.setVolume(kFullVolume);
+            }
+        }
+        if (!startMusic) {
+            startMusic = true;
+            source.play();
+        }
+    } else {
+        musicOn = false;
+        startMusic = false;
+        source.setVolume(source.volume - kFadeOut * dt);
+        if (source.volume <= 0.0f && source.isPlaying()) {
+            startFade = false;
+            source.setVolume(0.0f);
+            source.stop();
+        }
+    }
+}
+
+void fadeUpDownTeddyMusic::registerType(engine::World& world) {
+    world.types()
+        .add<fadeUpDownTeddyMusic>("fadeUpDownTeddyMusic")
+        .field("playerCaught", &fadeUpDownTeddyMusic::playerCaught)
+        .field("startFade", &fadeUpDownTeddyMusic::startFade)
+        .field("musicOn", &fadeUpDownTeddyMusic::musicOn)
+        .field("startMusic", &fadeUpDownTeddyMusic::startMusic)
+        .field("stopMusic", &fadeUpDownTeddyMusic::stopMusic)
+        .field("volume", &fadeUpDownTeddyMusic::volume);
+}
+
+} // namespace game
