@@ -153,6 +153,19 @@ TEST_F(Bodies, ColliderReparentedUnderABodyBecomesPartOfIt) {
     EXPECT_EQ(lid.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+TEST_F(Bodies, CopyGetsItsOwnBodyAndTakesAVelocitySetBeforeItsFirstStep) {
+    GameObject& arrow = box("arrow", {0, 10, 0}, {0.05f, 0.05f, 0.6f}, false, Body::Dynamic);
+    arrow.getComponent<Rigidbody>()->useGravity = false;
+    GameObject& shot = world.instantiate(arrow, {0, 5, 0}, Quat(1, 0, 0, 0));
+    shot.getComponent<Rigidbody>()->setVelocity({0, 0, 20});
+    frames(10);
+    EXPECT_EQ(shot.name(), "arrow(Clone)");
+    EXPECT_NEAR(at(shot).z, 4, 0.05);
+    EXPECT_NEAR(at(shot).y, 5, 1e-3);
+    EXPECT_NEAR(at(arrow).z, 0, 1e-6);
+    EXPECT_EQ(physics.bodyCount(), 2u);
+}
+
 TEST_F(Bodies, LayerMatrixAndIgnorePairsLetBodiesPassThrough) {
     GameObject& a = box("a", {-2, 3, 0}, {1, 1, 1}, false, Body::Dynamic);
     GameObject& b = box("b", {2, 3, 0}, {1, 1, 1}, false, Body::Dynamic);
