@@ -36,6 +36,7 @@ usage: vexa [options]
   --at S                when to take the screenshot (default 1)
   --assets DIR          asset folder (default: the shipped assets)
   --free-look           a free debug camera instead of the player
+  --debug-view          draw colliders and the navigation mesh
   --size WxH            window size (default 1280x720)
 )";
 
@@ -54,6 +55,7 @@ struct Args {
     double at = 1;
     std::string assets;
     bool freeLook = false;
+    bool debugView = false;
     int width = 1280, height = 720;
 };
 
@@ -148,6 +150,8 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             }
         } else if (k == "--free-look") {
             a.freeLook = true;
+        } else if (k == "--debug-view") {
+            a.debugView = true;
         } else if (k == "--size") {
             if (!value(s) || std::sscanf(s.c_str(), "%dx%d", &a.width, &a.height) != 2) {
                 error = "--size takes WxH";
@@ -269,6 +273,9 @@ int main(int argc, char** argv) {
 
     if (args.freeLook) {
         vexa::addFreeLookCamera(*world);
+    }
+    if (auto* renderer = world->findService<engine::Renderer>(); renderer && args.debugView) {
+        renderer->setDebugDraw(true);
     }
 
     bool shot = false;

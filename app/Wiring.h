@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/World.h"
+
+namespace vexa {
+
+// Connects facilities that must not know each other: particles collide through the physics
+// queries, and the renderer's debug view draws colliders and the navigation mesh.
+void connectFacilities(engine::World& world);
+
+} // namespace vexa
