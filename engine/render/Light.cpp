@@ -28,4 +28,11 @@ RenderSettings* RenderSettings::find(World& world) {
     return nullptr;
 }
 
+RenderSettings& RenderSettings::current(World& world) {
+    if (RenderSettings* s = find(world)) {
+        return *s;
+    }
+    return world.createObject("RenderSettings").addComponent<RenderSettings>();
+}
+
 } // namespace engine

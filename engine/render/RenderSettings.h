@@ -17,6 +17,9 @@ public:
     Color ambientLight{0.2f, 0.2f, 0.22f, 1};
 
     static RenderSettings* find(World& world);
+    // The one in force, made on an object "RenderSettings" of the running scene when there is
+    // none, so game code can switch fog on in any scene.
+    static RenderSettings& current(World& world);
 };
 
 } // namespace engine

@@ -93,6 +93,18 @@ TEST_F(RenderSceneData, AMissingTextureIsOneClearError) {
     EXPECT_NE(errors[0].find("wallpaper"), std::string::npos) << errors[0];
 }
 
+TEST_F(RenderSceneData, FogCanBeSwitchedOnInAnySceneAndTheFirstActiveSettingsCount) {
+    RenderSettings& made = RenderSettings::current(world);
+    made.fog = true;
+    EXPECT_EQ(&RenderSettings::current(world), &made) << "made once";
+    EXPECT_EQ(world.findObjectsOfType<RenderSettings>().size(), 1u);
+    GameObject& other = world.createObject("Night");
+    auto& night = other.addComponent<RenderSettings>();
+    EXPECT_EQ(RenderSettings::find(world), &made);
+    made.gameObject().setActive(false);
+    EXPECT_EQ(RenderSettings::find(world), &night);
+}
+
 TEST_F(RenderSceneData, ParticleMethodsAreCallableByName) {
     GameObject& o = world.createObject("Smoke");
     auto& ps = o.addComponent<ParticleSystem>();
