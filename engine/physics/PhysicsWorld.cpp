@@ -663,12 +663,26 @@ void Impl::syncScene() {
 }
 
 void Impl::writeBack() {
+    // Parents first: a body whose parent object is another body (a ragdoll's limbs) is moved by
+    // its parent's write-back and must then put its own pose back on top.
+    std::vector<std::pair<int, BodyRec*>> order;
+    order.reserve(bodies_.size());
     for (auto& bp : bodies_) {
+        int depth = 0;
+        for (const Transform* p = bp->rb->transform().parent(); p; p = p->parent()) {
+            ++depth;
+        }
+        order.emplace_back(depth, bp.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, bp] : order) {
         BodyRec& b = *bp;
-        if (b.kinematic || !b.body->isActive() || b.rb->isDestroyed()) {
+        Transform& t = b.rb->transform();
+        if (b.kinematic || b.rb->isDestroyed() ||
+            (!b.body->isActive() && t.version() == b.version)) {
             continue;
         }
-        Transform& t = b.rb->transform();
         const btTransform pose = b.body->getWorldTransform() * b.com.inverse();
         t.setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
         b.version = t.version();

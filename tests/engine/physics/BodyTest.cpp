@@ -216,6 +216,25 @@ INSTANTIATE_TEST_SUITE_P(Physics, Joints,
                          ::testing::Values(JointCase{"Hinge", true}, JointCase{"Ragdoll", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(Bodies, NestedBodiesLikeARagdollsLimbsEachKeepTheirOwnPose) {
+    // The arm's body comes first, so that simulation order and hierarchy order differ.
+    GameObject& torso = box("torso", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+    GameObject& arm = box("arm", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, Body::None, &torso);
+    arm.transform().setLocalPosition({0.8f, 0, 0});
+    addBody(arm, Body::Dynamic);
+    frames(1);
+    addBody(torso, Body::Dynamic);
+    auto& joint = arm.addComponent<CharacterJoint>();
+    joint.connectedBody = torso.component<Rigidbody>();
+    joint.anchor = {-0.4f, 0, 0};
+    joint.swingLimit = 60;
+    frames(150);
+    EXPECT_EQ(physics.bodyCount(), 2u);
+    EXPECT_NEAR(at(torso).y, 0.25f, 0.05);
+    EXPECT_NEAR(at(arm).y, 0.25f, 0.05);
+    EXPECT_NEAR(glm::distance(at(torso), at(arm)), 0.8f, 0.1);
+}
+
 TEST_F(Bodies, JointConnectsTwoBodies) {
     GameObject& top = box("top", {0, 6, 0}, {0.2f, 0.2f, 0.2f}, false, Body::Kinematic);
     GameObject& bob = box("bob", {0, 5, 0}, {0.2f, 0.2f, 0.2f}, false, Body::Dynamic);
