@@ -534,3 +534,46 @@ TEST_F(Render, ScreenshotsHoldWhatLaterServicesDrewAndTheLoopPresentsAfterThem) 
     ASSERT_TRUE(readPng(file, png, error)) << error;
     EXPECT_TRUE(near(pixel(png, 2, 2), bytes(0.1f, 0.2f, 0.3f)));
 }
+
+TEST(WindowOrientation, TurningTheWindowKeepsThingsRound) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowConfig config;
+    config.longSide = 200;
+    config.shortSide = 120;
+    config.orientation = Orientation::Portrait;
+    config.hidden = true;
+    Window window(config);
+    EXPECT_EQ(window.size(), glm::ivec2(120, 200));
+    EXPECT_EQ(window.orientation(), Orientation::Portrait);
+
+    World world;
+    Renderer& renderer = installRendering(world, window);
+    GameObject& eye = world.createObject("Eye");
+    eye.transform().setPosition({0, 0, -5});
+    eye.addComponent<Camera>().clearColor = {0, 0, 0, 1};
+    MeshRenderer& ball = world.createObject("Ball").addComponent<MeshRenderer>();
+    ball.mesh = "sphere";
+    ball.shader = "Unlit/Color";
+
+    // Width and height of the ball in pixels, through the middle of the frame.
+    auto extent = [](const PixelBuffer& p) {
+        glm::ivec2 n{0, 0};
+        for (int x = 0; x < p.width; ++x) {
+            n.x += p.pixel(x, p.height / 2)[0] > 128 ? 1 : 0;
+        }
+        for (int y = 0; y < p.height; ++y) {
+            n.y += p.pixel(p.width / 2, y)[0] > 128 ? 1 : 0;
+        }
+        return n;
+    };
+    for (const Orientation o : {Orientation::Portrait, Orientation::Landscape}) {
+        window.setOrientation(o);
+        EXPECT_EQ(window.orientation(), o);
+        const PixelBuffer p = renderer.readFrame();
+        EXPECT_EQ(glm::ivec2(p.width, p.height), window.drawableSize());
+        EXPECT_EQ(renderer.screenSize(), window.drawableSize());
+        const glm::ivec2 n = extent(p);
+        EXPECT_GT(n.x, 5);
+        EXPECT_NEAR(n.x, n.y, 2) << "a ball stays round";
+    }
+}
