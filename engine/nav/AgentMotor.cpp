@@ -34,8 +34,10 @@ AgentMotor::~AgentMotor() = default;
 bool AgentMotor::place(const TiledNavMesh& mesh, const Vec3& position) {
     dtPolyRef ref = 0;
     Vec3 snapped = position;
-    mesh.query().findNearestPoly(ptr(position), ptr(TiledNavMesh::kSnapExtents), &mesh.filter(),
-                                 &ref, &snapped.x);
+    if (TiledNavMesh::usable(position)) {
+        mesh.query().findNearestPoly(ptr(position), ptr(TiledNavMesh::kSnapExtents), &mesh.filter(),
+                                     &ref, &snapped.x);
+    }
     meshVersion_ = mesh.version();
     hasPath_ = false;
     status_ = NavPathStatus::None;
@@ -62,16 +64,20 @@ void AgentMotor::unplace() {
     pending_ = hasDestination_;
 }
 
-void AgentMotor::setDestination(const Vec3& target) {
+bool AgentMotor::setDestination(const Vec3& target) {
+    if (!TiledNavMesh::usable(target)) {
+        return false;
+    }
     if (hasDestination_) {
         const Vec3 d = target - destination_;
         if (glm::dot(d, d) <= 1e-12f) {
-            return;
+            return true;
         }
     }
     destination_ = target;
     hasDestination_ = true;
     pending_ = true;
+    return true;
 }
 
 void AgentMotor::resetPath() {
@@ -197,7 +203,8 @@ void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, f
     Vec3 next{0};
     bool nextIsEnd = false, reachesEnd = false;
     remaining_ = measure(mesh, next, nextIsEnd, reachesEnd);
-    const float stopAt = std::max(steering.stoppingDistance, kArrivalEpsilon);
+    const float stopping = steering.stoppingDistance > 0.0f ? steering.stoppingDistance : 0.0f;
+    const float stopAt = std::max(stopping, kArrivalEpsilon);
     auto arrived = [&] { return reachesEnd && remaining_ <= stopAt; };
     if (arrived()) {
         velocity_ = Vec3(0);
@@ -206,21 +213,19 @@ void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, f
         }
         return;
     }
-    if (stopped_ || !(steering.speed > 0.0f)) {
+    if (stopped_ || !(steering.speed > 0.0f) || !std::isfinite(steering.speed)) {
         velocity_ = Vec3(0);
         return;
     }
-    if (!(dt > 0.0f)) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) {
         return;
     }
 
-    const float accel = std::max(steering.acceleration, 0.0f);
+    const float accel = steering.acceleration > 0.0f ? steering.acceleration : 0.0f; // NaN: 0
     float wanted = steering.speed;
     if (steering.autoBraking && reachesEnd) {
         // The speed from which `accel` stops the agent exactly at its stopping distance.
-        wanted =
-            std::min(wanted, std::sqrt(2.0f * accel *
-                                       std::max(remaining_ - steering.stoppingDistance, 0.0f)));
+        wanted = std::min(wanted, std::sqrt(2.0f * accel * std::max(remaining_ - stopping, 0.0f)));
     }
     const Vec3 toNext = next - position_;
     const float toNextLength = glm::length(toNext);

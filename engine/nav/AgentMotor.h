@@ -43,8 +43,9 @@ public:
     void unplace();
     bool isPlaced() const { return placed_; }
 
-    // The path is planned in the next step. The same destination again changes nothing.
-    void setDestination(const Vec3& target);
+    // The path is planned in the next step. The same destination again changes nothing. False,
+    // and nothing changes, for a point that is not finite or lies out of the world.
+    bool setDestination(const Vec3& target);
     // Forgets the destination and the path; the velocity is zero after the next step.
     void resetPath();
     void setStopped(bool stopped) { stopped_ = stopped; }

@@ -100,6 +100,9 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::create(const NavMeshBake& bake, std:
     std::unique_ptr<TiledNavMesh> nav(new TiledNavMesh());
     nav->settings_ = bake.settings;
     nav->geometryHash_ = bake.geometryHash;
+    const Vec3 margin(1.0f + bake.settings.agentHeight);
+    nav->boundsMin_ = bake.boundsMin - margin;
+    nav->boundsMax_ = bake.boundsMax + margin;
     nav->support_ = std::make_unique<TileCacheSupport>();
     const NavBakeSettings& s = bake.settings;
     const int layerCount = static_cast<int>(bake.layers.size());
@@ -203,6 +206,9 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::create(const NavMeshBake& bake, std:
 
 NavPath TiledNavMesh::findPath(const Vec3& from, const Vec3& to) const {
     NavPath path;
+    if (!usable(from) || !usable(to)) {
+        return path;
+    }
     dtPolyRef startRef = 0, endRef = 0;
     Vec3 start{0}, end{0};
     query_->findNearestPoly(ptr(from), ptr(kSnapExtents), filter_.get(), &startRef, &start.x);
@@ -237,13 +243,19 @@ NavPath TiledNavMesh::findPath(const Vec3& from, const Vec3& to) const {
 }
 
 std::optional<Vec3> TiledNavMesh::samplePosition(const Vec3& point, float maxDistance) const {
-    if (!(maxDistance >= 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y) ||
-        !std::isfinite(point.z)) {
+    if (!(maxDistance >= 0.0f) || !usable(point)) {
         return std::nullopt;
     }
-    const Vec3 extents(maxDistance);
+    // Only the part of the search box that holds mesh (a huge distance must not mean a search
+    // over millions of empty tiles).
+    const Vec3 lo = glm::max(point - Vec3(maxDistance), boundsMin_);
+    const Vec3 hi = glm::min(point + Vec3(maxDistance), boundsMax_);
+    if (glm::any(glm::greaterThan(lo, hi))) {
+        return std::nullopt;
+    }
     NearestPoint nearest(*query_, point);
-    query_->queryPolygons(ptr(point), ptr(extents), filter_.get(), &nearest);
+    const Vec3 mid = 0.5f * (lo + hi), extents = 0.5f * (hi - lo);
+    query_->queryPolygons(ptr(mid), ptr(extents), filter_.get(), &nearest);
     if (nearest.bestDistance2 > maxDistance * maxDistance) {
         return std::nullopt;
     }
@@ -251,7 +263,10 @@ std::optional<Vec3> TiledNavMesh::samplePosition(const Vec3& point, float maxDis
 }
 
 bool TiledNavMesh::isOnMesh(const Vec3& point, float tolerance) const {
-    const Vec3 extents(1e-3f, std::max(tolerance, 0.0f), 1e-3f);
+    if (!usable(point) || !(tolerance >= 0.0f)) {
+        return false;
+    }
+    const Vec3 extents(1e-3f, std::min(tolerance, kWorldLimit), 1e-3f);
     dtPolyRef ref = 0;
     Vec3 nearest{0};
     bool over = false;
@@ -312,18 +327,31 @@ size_t TiledNavMesh::polygonCount() const {
 
 TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const Vec3& halfExtents,
                                                       float yawRadians, std::string& error) {
-    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z) ||
-        !std::isfinite(halfExtents.x) || !std::isfinite(halfExtents.y) ||
-        !std::isfinite(halfExtents.z) || !std::isfinite(yawRadians)) {
-        error = "the obstacle box is not finite";
+    if (!usable(center) || !usable(halfExtents) || !std::isfinite(yawRadians)) {
+        error = "the obstacle box is not finite or lies out of the world";
         return 0;
     }
     // The layers were eroded by the agent radius at the bake, the carve is not: grow the box by
     // it so that agents keep their body clear of the obstacle. Grow it down by the agent height
     // so that a box the agent cannot pass under carves the floor beneath it.
     const float r = settings_.agentRadius, below = settings_.agentHeight;
-    const Vec3 half = glm::max(halfExtents, Vec3(0.0f)) + Vec3(r, 0.5f * below, r);
-    const Vec3 mid = center - Vec3(0, 0.5f * below, 0);
+    Vec3 half = glm::max(halfExtents, Vec3(0.0f)) + Vec3(r, 0.5f * below, r);
+    Vec3 mid = center - Vec3(0, 0.5f * below, 0);
+    // Only the part over the mesh matters; a turned box that big is taken as its upright bounds.
+    const Vec3 span = boundsMax_ - boundsMin_;
+    if (half.x > span.x || half.y > span.y || half.z > span.z) {
+        const float c = std::abs(std::cos(yawRadians)), s = std::abs(std::sin(yawRadians));
+        const Vec3 upright(c * half.x + s * half.z, half.y, s * half.x + c * half.z);
+        const Vec3 lo = glm::max(mid - upright, boundsMin_),
+                   hi = glm::min(mid + upright, boundsMax_);
+        if (glm::any(glm::greaterThan(lo, hi))) {
+            error = "the obstacle box lies away from the navigation mesh";
+            return 0;
+        }
+        mid = 0.5f * (lo + hi);
+        half = 0.5f * (hi - lo);
+        yawRadians = 0.0f;
+    }
     TileCacheSupport& sup = *support_;
     // Pieces of the box, each small enough to carve every tile layer it touches.
     struct Piece {

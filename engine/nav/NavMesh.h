@@ -1,6 +1,7 @@
 #pragma once
 // The run-time navigation mesh: a Detour mesh built by DetourTileCache from a bake, box obstacles
 // that carve it, and the queries the game asks (paths, nearest points).
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,13 @@ public:
 
     // How far from a point the mesh is looked for when a path starts or ends there.
     static constexpr Vec3 kSnapExtents{1.5f, 2.5f, 1.5f};
+    // Points farther out than this (or not finite) are nowhere near any mesh: queries refuse
+    // them before Detour turns them into tile coordinates.
+    static constexpr float kWorldLimit = 1e6f;
+    static bool usable(const Vec3& p) {
+        return std::abs(p.x) < kWorldLimit && std::abs(p.y) < kWorldLimit &&
+               std::abs(p.z) < kWorldLimit; // false for NaN too
+    }
 
     // Null with `error` set when the bake is inconsistent or too large. Uses the bake's built
     // tiles when it has them, else builds them from its layers.
@@ -85,6 +93,8 @@ private:
 
     NavBakeSettings settings_;
     uint64_t geometryHash_ = 0;
+    Vec3 boundsMin_{0}, boundsMax_{0}; // of the mesh, a little wider: no query looks beyond
+
     std::unique_ptr<TileCacheSupport> support_; // outlives the tile cache that points into it
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;

@@ -79,7 +79,12 @@ void NavMeshAgent::placeOn(const TiledNavMesh* mesh) {
 }
 
 bool NavMeshAgent::setDestination(const Vec3& target) {
-    motor_.setDestination(target);
+    if (!motor_.setDestination(target)) {
+        world().log().error("NavMeshAgent on \"" + gameObject().path() +
+                            "\": setDestination: " + describe(target) +
+                            " is not a point in the world; the destination is unchanged");
+        return false;
+    }
     if (motor_.isPlaced()) {
         return true;
     }

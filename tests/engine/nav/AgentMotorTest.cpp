@@ -1,4 +1,6 @@
 // The agent's steering on the mesh, without objects: planning, arrival, stopping, replanning.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/nav/AgentMotor.h"
@@ -235,4 +237,48 @@ TEST_F(Motor, DeterministicRunToRun) {
         return trace;
     };
     EXPECT_EQ(run(), run());
+}
+
+struct BadSteering {
+    const char* name;
+    AgentSteering steering;
+    bool moves;
+};
+
+class SteeringInput : public Motor, public testing::WithParamInterface<BadSteering> {};
+
+TEST_P(SteeringInput, OddValuesNeverMoveTheAgentOffTheMesh) {
+    agent_.setDestination({5, 0, -3});
+    for (int i = 0; i < 100; ++i) {
+        agent_.step(*mesh_, GetParam().steering, kDt);
+        const Vec3 p = agent_.position(), v = agent_.velocity();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.z) && std::isfinite(v.x)) << i;
+    }
+    EXPECT_TRUE(mesh_->isOnMesh(agent_.position()));
+    EXPECT_EQ(agent_.position().x > -4.9f, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SteeringInput,
+    testing::Values(BadSteering{"NegativeSpeed", {-1, 8, 0, true}, false},
+                    BadSteering{"NanSpeed", {NAN, 8, 0, true}, false},
+                    BadSteering{"InfiniteSpeed", {INFINITY, 8, 0, true}, false},
+                    BadSteering{"NoAcceleration", {3.5f, 0, 0, true}, false},
+                    BadSteering{"NanAcceleration", {3.5f, NAN, 0, false}, false},
+                    BadSteering{"NanStoppingDistance", {3.5f, 8, NAN, true}, true},
+                    BadSteering{"NegativeStoppingDistance", {3.5f, 8, -2, true}, true},
+                    BadSteering{"HugeAcceleration", {3.5f, 1e30f, 0, true}, true}),
+    CaseName());
+
+TEST_F(Motor, DestinationsOutOfTheWorldAreRefused) {
+    for (const Vec3& bad : {Vec3(NAN, 0, 0), Vec3(0, INFINITY, 0), Vec3(1e30f, 0, 0)}) {
+        EXPECT_FALSE(agent_.setDestination(bad));
+        EXPECT_FALSE(agent_.hasDestination());
+        EXPECT_FALSE(agent_.place(*mesh_, bad));
+        EXPECT_FALSE(mesh_->isOnMesh(bad));
+        EXPECT_EQ(mesh_->findPath(bad, {0, 0, 0}).status, NavPathStatus::None);
+        EXPECT_EQ(mesh_->findPath({-5, 0, -3}, bad).status, NavPathStatus::None);
+        EXPECT_FALSE(mesh_->samplePosition(bad, 5.0f));
+    }
+    EXPECT_TRUE(mesh_->samplePosition({-5, 1, -3}, 1e30f)) << "a huge search distance is fine";
 }

@@ -287,6 +287,11 @@ TEST(NavMeshCarving, BadBoxesAreRefused) {
     EXPECT_FALSE(error.empty());
     mesh->removeObstacle(12345); // unknown: nothing happens
     EXPECT_FALSE(mesh->update());
+    // A box far bigger than the level, turned: it covers all of it, at no more cost than that.
+    ASSERT_NE(mesh->addBoxObstacle({0, 1, 0}, Vec3(1e5f), 0.3f, error), 0u) << error;
+    EXPECT_TRUE(mesh->update());
+    EXPECT_FALSE(mesh->isOnMesh({-5, 0, 0}));
+    EXPECT_FALSE(mesh->isOnMesh({5, 0, 3}));
 }
 
 // ---- bake
