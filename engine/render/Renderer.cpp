@@ -393,15 +393,21 @@ struct Renderer::Impl {
     }
 
     // The scene lights this camera's shader gets: all of them up to the shader's table size,
-    // else those that matter most around the camera.
-    void chooseCameraLights(const Vec3& eye, float farClip) {
+    // else the directional ones and then those whose reach comes nearest the camera (a lamp in
+    // this room before a brighter one three rooms away).
+    void chooseCameraLights(const Vec3& eye) {
         cameraLights.clear();
         for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
             cameraLights.push_back(i);
         }
         if (cameraLights.size() > static_cast<size_t>(shaders::kMaxSceneLights)) {
             auto score = [&](int i) {
-                return importance(frameLights[static_cast<size_t>(i)], eye, farClip);
+                const LightData& l = frameLights[static_cast<size_t>(i)];
+                if (l.directional) {
+                    return 1e6f + l.strength;
+                }
+                const float gap = std::max(glm::length(l.position - eye) - l.range, 0.0f);
+                return l.strength / (1 + gap);
             };
             std::stable_sort(cameraLights.begin(), cameraLights.end(),
                              [&](int a, int b) { return score(a) > score(b); });
@@ -744,7 +750,7 @@ struct Renderer::Impl {
         glUniform3fv(mesh.fogColor, 1, &fog.color.x);
         glUniform3fv(mesh.fog, 1, &fog.params.x);
         glUniform1i(mesh.texture, 0);
-        chooseCameraLights(pose.position, lens.farClip);
+        chooseCameraLights(pose.position);
         glActiveTexture(GL_TEXTURE0);
 
         glEnable(GL_DEPTH_TEST);

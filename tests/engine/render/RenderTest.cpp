@@ -233,6 +233,24 @@ TEST_F(Render, APointLightLightsOnlyWithinItsRange) {
     EXPECT_NEAR(pixel(frame(), kWidth / 2, kHeight / 2).x, ambientOnly, 2);
 }
 
+TEST_F(Render, WithMoreLightsThanTheShaderHoldsTheNearOnesWin) {
+    camera({0, 4, -0.01f}, {90, 0, 0});
+    shape("plane", {0, 0, 0}, {1, 1, 1, 1}, "Standard");
+    for (int i = 0; i < 40; ++i) { // bright lamps in far rooms
+        GameObject& far = world.createObject("FarLamp");
+        far.transform().setPosition({100.0f + static_cast<float>(i) * 3, 1, 0});
+        Light& l = far.addComponent<Light>();
+        l.intensity = 8;
+        l.range = 5;
+    }
+    const int dark = pixel(frame(), kWidth / 2, kHeight / 2).x;
+    GameObject& lamp = world.createObject("Lamp");
+    lamp.transform().setPosition({0, 1, 0});
+    lamp.addComponent<Light>().range = 3;
+    EXPECT_GT(pixel(frame(), kWidth / 2, kHeight / 2).x, dark + 100);
+    EXPECT_EQ(renderer.stats().lights, 41);
+}
+
 TEST_F(Render, ASpotLightLightsInsideItsCone) {
     camera({0, 6, -0.01f}, {90, 0, 0});
     shape("plane", {0, 0, 0}, {1, 1, 1, 1}, "Standard");
