@@ -26,6 +26,16 @@ float maxAbs(float a, float b) {
     return std::max(std::abs(a), std::abs(b));
 }
 
+// A NaN given to Bullet spreads through every contact: such input is refused with a warning.
+bool refused(const Component& c, const char* what, const Vec3& v) {
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) {
+        return false;
+    }
+    c.world().log().warning(c.typeName() + "." + what + " on \"" + c.gameObject().path() +
+                            "\": a value that is not a number; ignored");
+    return true;
+}
+
 } // namespace
 
 // ---- colliders ---------------------------------------------------------------------------------
@@ -152,10 +162,7 @@ ColliderFields CharacterController::fields() const {
 }
 
 CollisionFlags CharacterController::move(const Vec3& displacement) {
-    if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) ||
-        !std::isfinite(displacement.z)) {
-        world().log().warning("CharacterController.move on \"" + gameObject().path() +
-                              "\": displacement is not a number; not moved");
+    if (refused(*this, "move", displacement)) {
         return flags_ = CollisionFlags::None;
     }
     if (auto* p = physicsOf(*this)) {
@@ -189,6 +196,9 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
+    if (refused(*this, "setVelocity", v)) {
+        return;
+    }
     velocity_ = v;
     if (auto* r = ensureRec(); r && !r->kinematic) {
         r->body->setLinearVelocity(toBt(v));
@@ -202,6 +212,9 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
+    if (refused(*this, "setAngularVelocity", w)) {
+        return;
+    }
     angularVelocity_ = w;
     if (auto* r = ensureRec(); r && !r->kinematic) {
         r->body->setAngularVelocity(toBt(w));
@@ -210,6 +223,9 @@ void Rigidbody::setAngularVelocity(const Vec3& w) {
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
+    if (refused(*this, "addForce", force)) {
+        return;
+    }
     auto* r = ensureRec();
     if (!r || r->kinematic) {
         return;
@@ -234,6 +250,10 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
+    if (refused(*this, "addForceAtPosition", force) ||
+        refused(*this, "addForceAtPosition", position)) {
+        return;
+    }
     auto* r = ensureRec();
     if (!r || r->kinematic) {
         return;
@@ -253,6 +273,9 @@ void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& position, Forc
 }
 
 void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
+    if (refused(*this, "addTorque", torque)) {
+        return;
+    }
     auto* r = ensureRec();
     if (!r || r->kinematic) {
         return;

@@ -132,6 +132,7 @@ private:
     void createJoint(Joint& j);
     void rebuildShape(ColliderRec& r);
     void placeObject(ColliderRec& r);
+    void badPose(const GameObject& o);
     void writeBack();
     void pushCharacters();
     void collectTriggerEvents();

@@ -49,6 +49,14 @@ btScalar damping(float drag) {
     return static_cast<btScalar>(std::clamp(1.0 - std::pow(1.0 + drag * dt, -1.0 / dt), 0.0, 1.0));
 }
 
+bool finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    const btQuaternion q = t.getRotation();
+    return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) &&
+           std::isfinite(q.w()) && std::isfinite(q.x()) && std::isfinite(q.y()) &&
+           std::isfinite(q.z());
+}
+
 bool inScene(const Component& c) {
     return c.isActiveAndEnabled() && !c.isDestroyed() && !c.gameObject().isDestroyed();
 }
@@ -223,6 +231,9 @@ void Impl::place(Collider& c) {
     const Transform& t = c.transform();
     r->fields = c.fields();
     r->scale = t.lossyScale();
+    if (!finite(colliderPose(c))) {
+        r->scale = Vec3(1, 1, 1); // a NaN pose has a NaN scale too; placed at the origin below
+    }
     r->layer = c.gameObject().layer();
     r->version = t.version();
     ShapeDesc desc = c.shapeAt(r->scale);
@@ -245,7 +256,12 @@ void Impl::place(Collider& c) {
     }
     r->object = std::make_unique<btCollisionObject>();
     r->object->setCollisionShape(&r->shape->bullet());
-    r->object->setWorldTransform(colliderPose(c));
+    btTransform pose = colliderPose(c);
+    if (!finite(pose)) {
+        badPose(c.gameObject());
+        pose = btTransform::getIdentity();
+    }
+    r->object->setWorldTransform(pose);
     r->tag = ObjectTag{};
     r->tag.motion =
         c.isCharacter() ? Motion::Character : (owner ? Motion::Kinematic : Motion::Static);
@@ -319,7 +335,11 @@ void Impl::rebuild(BodyRec& b) {
     }
     breakJoints(b);
     const Transform& t = b.rb->transform();
-    const btTransform frame = framePose(t);
+    btTransform frame = framePose(t);
+    if (!finite(frame)) {
+        badPose(b.rb->gameObject());
+        frame = btTransform::getIdentity();
+    }
     const btTransform toFrame = frame.inverse();
     // Centre of mass: the colliders' centres weighted by their volumes.
     btVector3 com(0, 0, 0);
@@ -555,9 +575,20 @@ void Impl::rebuildShape(ColliderRec& r) {
 }
 
 void Impl::placeObject(ColliderRec& r) {
-    r.object->setWorldTransform(colliderPose(*r.collider));
     r.version = r.collider->transform().version();
+    const btTransform pose = colliderPose(*r.collider);
+    if (!finite(pose)) {
+        badPose(r.collider->gameObject());
+        return;
+    }
+    r.object->setWorldTransform(pose);
     sim_.moved(*r.object);
+}
+
+void Impl::badPose(const GameObject& o) {
+    // Bullet must never see a NaN: it would spread through every contact. Keep the last pose.
+    world_.log().warning("physics: \"" + o.path() +
+                         "\" was moved to a position that is not a number; it stays where it was");
 }
 
 // ---- the step ----------------------------------------------------------------------------------
@@ -579,6 +610,11 @@ void Impl::syncScene() {
         }
         const uint32_t v = c.transform().version();
         const bool moved = v != r.version;
+        if (moved && !finite(colliderPose(c))) {
+            r.version = v;
+            badPose(c.gameObject());
+            continue;
+        }
         // Scripts reshape colliders of moving things; the house's static geometry is read once
         // (and again whenever its transform changes).
         if (c.gameObject().isStatic() && !moved && r.object) {
@@ -651,6 +687,10 @@ void Impl::syncScene() {
         }
         b.version = t.version();
         const btTransform pose = framePose(t) * b.com;
+        if (!finite(pose)) {
+            badPose(rb.gameObject());
+            continue;
+        }
         b.body->setWorldTransform(pose);
         if (!b.kinematic) {
             // Placed by code: no speed from the jump.
@@ -905,7 +945,8 @@ RaycastHit Impl::makeHit(const RayHit& h) const {
 std::vector<Collider*> Impl::overlapSphere(const Vec3& centre, float radius, uint32_t mask,
                                            QueryTriggers triggers) {
     flush();
-    if (!(radius >= 0) || !std::isfinite(radius)) {
+    if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) ||
+        !std::isfinite(centre.y) || !std::isfinite(centre.z)) {
         return {};
     }
     btSphereShape sphere(std::max(radius, 1e-4f));
@@ -959,6 +1000,14 @@ namespace engine {
 using physics::toBt;
 using physics::toGlm;
 
+namespace {
+
+bool finiteVec(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+} // namespace
+
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<physics::Impl>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -992,7 +1041,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
                                                 QueryTriggers triggers) {
     impl_->flush();
     const float len = glm::length(direction);
-    if (!(len > 0) || !std::isfinite(len) || !(maxDistance > 0)) {
+    if (!(len > 0) || !std::isfinite(len) || !(maxDistance > 0) || !finiteVec(origin)) {
         return std::nullopt;
     }
     const float reach = std::min(maxDistance, physics::kRayLimit);
@@ -1015,7 +1064,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
                                                  QueryTriggers triggers) {
     impl_->flush();
     const float len = glm::length(direction);
-    if (!(len > 0) || !std::isfinite(len) || !(maxDistance > 0)) {
+    if (!(len > 0) || !std::isfinite(len) || !(maxDistance > 0) || !finiteVec(origin)) {
         return {};
     }
     const float reach = std::min(maxDistance, physics::kRayLimit);

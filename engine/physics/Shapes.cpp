@@ -115,7 +115,7 @@ MeshData makeQuad() {
 }
 
 float positive(float v) {
-    return std::max(std::abs(v), kMinExtent);
+    return std::isfinite(v) ? std::max(std::abs(v), kMinExtent) : kMinExtent;
 }
 
 } // namespace

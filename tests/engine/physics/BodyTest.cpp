@@ -254,3 +254,31 @@ TEST_F(Bodies, JointConnectsTwoBodies) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsFixture, NotANumberNeverReachesBullet) {
+    box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, false, Body::Dynamic);
+    GameObject& wall = box("wall", {3, 1, 0}, {1, 2, 1});
+    frames(1);
+    LogCapture log(world.log());
+    const float nan = std::nanf("");
+    auto& rb = *crate.getComponent<Rigidbody>();
+    rb.setVelocity({nan, 0, 0});
+    rb.addForce({0, nan, 0});
+    wall.transform().setPosition({nan, 0, 0});
+    frames(10);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02);
+    EXPECT_TRUE(std::isfinite(rb.velocity().x));
+    EXPECT_FALSE(physics.raycast({nan, 0, 0}, {1, 0, 0}).has_value());
+    const auto hit = physics.raycast({0, 1.5f, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit); // the wall stayed where it was
+    EXPECT_EQ(hit->object, &wall);
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-3) << hit->object->name();
+    EXPECT_GE(log.count("not a number"), 3u);
+}
+
+} // namespace
+} // namespace physics_test
