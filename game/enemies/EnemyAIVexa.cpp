@@ -4,6 +4,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -237,7 +238,21 @@ void EnemyAIVexa::measure() {
     if (target) {
         distanceWaypoint = glm::distance(transform().position(), target->position());
     }
-    distance = glm::distance(vexaEye->position(), playerPos->position());
+    const engine::Transform* eye = vexaEye.get();
+    const engine::Transform* head = playerPos.get();
+    if (eye && head) {
+        distance = glm::distance(eye->position(), head->position());
+    } else {
+        // Without a player (a scene that has none yet) there is nothing to be near; the
+        // patrol goes on and the gap is said once.
+        distance = std::numeric_limits<float>::infinity();
+        if (!reportedNoPlayer_) {
+            reportedNoPlayer_ = true;
+            world().log().warning("EnemyAIVexa on \"" + gameObject().path() + "\": no " +
+                                  (eye ? "\"Main Camera\" to measure to" : "vexaEye") +
+                                  "; the enemy patrols without a player");
+        }
+    }
 }
 
 void EnemyAIVexa::safeTimerStep(float dt) {

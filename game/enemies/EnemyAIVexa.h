@@ -255,6 +255,7 @@ private:
     void setHuntMusicFade(bool on);
 
     int difficulty_ = 0; // "DiffData", read at start
+    bool reportedNoPlayer_ = false;
 };
 
 } // namespace game
