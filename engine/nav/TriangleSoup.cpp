@@ -71,13 +71,23 @@ void addDoubleSidedQuad(TriangleSoup& soup, const Vec3& a, const Vec3& b, const 
     soup.addTriangle(a, d, c);
 }
 
-uint64_t fnv1a(uint64_t h, const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
+// A word at a time: a house of a thousand boxes hashes in well under a millisecond.
+struct Digest {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    void mix(uint64_t word) {
+        h ^= word;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
     }
-    return h;
+};
+
+int64_t quantize(float v) {
+    // Tenths of a millimetre; anything not finite hashes as one odd value.
+    const double scaled = std::clamp(static_cast<double>(v) * 1e4, -9e18, 9e18);
+    if (!std::isfinite(scaled)) {
+        return INT64_MIN;
+    }
+    return static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)); // round half away from 0
 }
 
 } // namespace
@@ -177,18 +187,16 @@ std::string validate(const TriangleSoup& soup) {
 }
 
 uint64_t hashGeometry(const TriangleSoup& soup) {
-    uint64_t h = 14695981039346656037ull;
+    Digest d;
     // Per triangle, by value: the same triangles hash the same whatever the vertex sharing.
     for (const uint32_t index : soup.indices) {
         const Vec3 v = index < soup.vertices.size() ? soup.vertices[index] : Vec3(0);
-        for (int axis = 0; axis < 3; ++axis) {
-            const double scaled = std::clamp(static_cast<double>(v[axis]) * 1e4, -9e18, 9e18);
-            const int64_t q = std::isfinite(scaled) ? std::llround(scaled) : INT64_MIN;
-            h = fnv1a(h, &q, sizeof q);
-        }
+        d.mix(static_cast<uint64_t>(quantize(v.x)));
+        d.mix(static_cast<uint64_t>(quantize(v.y)));
+        d.mix(static_cast<uint64_t>(quantize(v.z)));
     }
-    const uint64_t count = soup.indices.size();
-    return fnv1a(h, &count, sizeof count);
+    d.mix(soup.indices.size());
+    return d.h;
 }
 
 } // namespace engine
