@@ -5,6 +5,7 @@
 #include "game/player/Footsteps.h"
 #include "game/player/HidingSpots.h"
 #include "game/player/Joystick.h"
+#include "game/player/NamedClips.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/StateHolders.h"
 #include "game/player/TouchKit.h"
@@ -29,6 +30,7 @@ void registerPlayerTypes(engine::World& world) {
     CameraFollowExample::registerType(world);
     registerStateHolderTypes(world);
     Joystick::registerType(world);
+    NamedClips::registerType(world);
     TouchStick::registerType(world);
     TouchLookArea::registerType(world);
     playerCrawl::registerType(world);
