@@ -118,6 +118,11 @@ void BM_PhysicsStepSettled(benchmark::State& state) {
         h.physics->physicsStep(0.02);
         h.physics->physicsEvents();
     }
+    int awake = 0;
+    for (Rigidbody* rb : h.bodies) {
+        awake += !rb->isSleeping();
+    }
+    state.counters["awake_bodies"] = awake;
 }
 BENCHMARK(BM_PhysicsStepSettled);
 
