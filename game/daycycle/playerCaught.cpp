@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
@@ -80,7 +81,7 @@ engine::Sequence playerCaught::fallingDead() {
     takePlayer();
     dropHeldItem();
     playDeath();
-    if (enemy::flag(vexa->gameObject(), "ragdollSpawn")) {
+    if (enemy::of(vexa->gameObject()).ragdollSpawn) {
         peers::set(*gameController, "vexaRestart", "playerFallDead", true);
     }
     co_await engine::waitSeconds(0.2);

@@ -1,34 +1,26 @@
 #include "game/player/EnemyLink.h"
 
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/player/Peers.h"
+#include "game/player/Require.h"
 
 namespace game::enemy {
 
-namespace {
-constexpr std::string_view kEnemy = "EnemyAIVexa";
-constexpr std::string_view kEye = "EnemyEye";
-} // namespace
-
-void set(const engine::GameObject& vexa, std::string_view name, bool value) {
-    peers::set(vexa, kEnemy, name, value);
+EnemyAIVexa& of(const engine::GameObject& vexa) {
+    return require<EnemyAIVexa>(vexa);
 }
 
-void setNumber(const engine::GameObject& vexa, std::string_view field, float value) {
-    peers::set(vexa, kEnemy, field, value);
+bool knockedOut(const EnemyAIVexa& v) {
+    return v.hitByArrow || v.hitByGun || v.hitByCar || v.bastuKilled || v.freeze;
 }
 
-bool flag(const engine::GameObject& vexa, std::string_view name) {
-    const engine::Json v = peers::get(vexa, kEnemy, name, false);
-    return v.is_boolean() && v.get<bool>();
-}
-
-bool knockedOut(const engine::GameObject& vexa) {
-    return flag(vexa, "hitByArrow") || flag(vexa, "hitByGun") || flag(vexa, "hitByCar") ||
-           flag(vexa, "bastuKilled") || flag(vexa, "freeze");
+void setHidden(EnemyAIVexa& v, bool hidden) {
+    v.playerHiding = hidden;
+    v.playerInHole = hidden;
 }
 
 void setSeeRange(const engine::GameObject& eye, float range) {
-    peers::set(eye, kEye, "seeRange", range);
+    peers::set(eye, "EnemyEye", "seeRange", range);
 }
 
 } // namespace game::enemy

@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/daycycle/playerCaught.h"
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
@@ -152,8 +153,9 @@ void FPSControllerNEW::land() {
     fallTimerStarted = false;
     timeInAir = 0;
     peers::call(*soundHolder, "soundEffects", "playerLandSound");
-    enemy::set(*vexa, "playerGetCaught", true);
-    enemy::set(*vexa, "playerFallDeath", true);
+    EnemyAIVexa& foe = enemy::of(*vexa);
+    foe.playerGetCaught = true;
+    foe.playerFallDeath = true;
     startSequence(require<playerCaught>(Player).fallingDead());
     // After the sequence's first step, which stands a crouching player up at walking speed.
     setSpeeds(0, 0, 0);

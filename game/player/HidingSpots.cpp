@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/Require.h"
 
@@ -16,22 +17,17 @@ bool isPlayer(const engine::Collider& c) {
     return c.gameObject().compareTag("Player");
 }
 
-void setHidden(const engine::GameObject& vexa, bool hidden) {
-    enemy::set(vexa, "playerHiding", hidden);
-    enemy::set(vexa, "playerInHole", hidden);
-}
-
 } // namespace
 
 void hideTrigger::onTriggerStay(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, true);
+        enemy::setHidden(enemy::of(*vexa), true);
     }
 }
 
 void hideTrigger::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, false);
+        enemy::setHidden(enemy::of(*vexa), false);
     }
 }
 
@@ -44,15 +40,16 @@ void hideTrigger::registerType(engine::World& world) {
 
 void crawlHoleTrigger::onTriggerStay(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, true);
-        enemy::set(*vexa, "seePlayer", false);
+        EnemyAIVexa& foe = enemy::of(*vexa);
+        enemy::setHidden(foe, true);
+        foe.seePlayer = false;
         crouchButton->setActive(false);
     }
 }
 
 void crawlHoleTrigger::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, false);
+        enemy::setHidden(enemy::of(*vexa), false);
         crouchButton->setActive(true);
     }
 }
@@ -67,8 +64,9 @@ void crawlHoleTrigger::registerType(engine::World& world) {
 
 void crawlVentilTrumma::onTriggerEnter(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, true);
-        enemy::set(*vexa, "seePlayer", false);
+        EnemyAIVexa& foe = enemy::of(*vexa);
+        enemy::setHidden(foe, true);
+        foe.seePlayer = false;
         vexaEyes->setActive(false);
         crouchButton->setActive(false);
     }
@@ -76,7 +74,7 @@ void crawlVentilTrumma::onTriggerEnter(engine::Collider& other) {
 
 void crawlVentilTrumma::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        setHidden(*vexa, false);
+        enemy::setHidden(enemy::of(*vexa), false);
         vexaEyes->setActive(true);
         crouchButton->setActive(true);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -18,15 +19,16 @@ void PlayerFreeze::start() {
 
 void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
-    enemy::setNumber(*Vexa, "timerSearch", 0);
+    EnemyAIVexa& foe = enemy::of(*Vexa);
+    foe.timerSearch = 0;
     require<Footsteps>(footstepScriptHolder).stopwalk();
-    if (!enemy::knockedOut(*Vexa) && VexaEye->activeSelf()) {
+    if (!enemy::knockedOut(foe) && VexaEye->activeSelf()) {
         enemy::setSeeRange(*VexaEye, kWideSight);
     }
     require<FPSControllerNEW>(player).setSpeeds(0, 0, 0);
-    enemy::set(*Vexa, "vexaHearObject", true);
-    enemy::set(*Vexa, "startTimerSearch", false);
-    enemy::set(*Vexa, "VexaSearching", false);
+    foe.vexaHearObject = true;
+    foe.startTimerSearch = false;
+    foe.VexaSearching = false;
     joystick->setActive(false);
     crawlButtonParent->setActive(false);
     allBedButtons->setActive(false);
@@ -36,7 +38,7 @@ void PlayerFreeze::playerFreezeStuck() {
 }
 
 void PlayerFreeze::playerFreezeFree() {
-    if (!enemy::flag(*Vexa, "playerGetCaught")) {
+    if (!enemy::of(*Vexa).playerGetCaught) {
         joystick->setActive(true);
         crawlButtonParent->setActive(true);
         allBedButtons->setActive(true);

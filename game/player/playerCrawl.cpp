@@ -31,16 +31,17 @@ void playerCrawl::apply(const Posture& p, bool crouched) {
     PlayerHukarSig = crouched;
 }
 
+// The sound goes last: a scene without the sound table still gets the right icon.
 void playerCrawl::standUp() {
     apply(kStanding, false);
-    peers::call(*soundHolder, "soundEffects", "standUp");
     button->sprite = standTexture;
+    peers::call(*soundHolder, "soundEffects", "standUp");
 }
 
 void playerCrawl::crouch() {
     apply(kCrouching, true);
-    peers::call(*soundHolder, "soundEffects", "hukarSig");
     button->sprite = crouchTexture;
+    peers::call(*soundHolder, "soundEffects", "hukarSig");
 }
 
 void playerCrawl::registerType(engine::World& world) {
