@@ -7,6 +7,7 @@
 #include "engine/nav/Install.h"
 #include "engine/physics/Install.h"
 #include "engine/render/Install.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Install.h"
 
 namespace vexa {
@@ -23,6 +24,10 @@ std::unique_ptr<engine::World> makeWorld(const RuntimeOptions& options) {
 
 void install(engine::World& w, const RuntimeOptions& options) {
     w.addService<engine::Input>();
+    // Tools and tests get a store that touches no disk; the game binary puts its own in front.
+    if (!w.findService<engine::Settings>()) {
+        w.exposeServiceAs<engine::Settings>(w.addService<engine::MemorySettings>());
+    }
     engine::installPhysics(w);
     engine::installNavigation(w);
     engine::installAnimation(w);

@@ -28,7 +28,8 @@ void install(engine::World& world, const RuntimeOptions& options);
 // The game's own component types (game/).
 void installGameTypes(engine::World& world);
 
-// A world with every service installed. Settings are added by the caller (file or memory store).
+// A world with every service installed, with an in-memory settings store; a caller that wants
+// the durable one exposes its own as engine::Settings.
 std::unique_ptr<engine::World> makeWorld(const RuntimeOptions& options);
 
 // The folder with the shipped assets: next to the binary's source tree or as given.
