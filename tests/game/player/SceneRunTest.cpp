@@ -1,0 +1,190 @@
+// The player in the shipped "Scene": a scripted stick push walks from "PlayerSpawn" out of the
+// bedroom through its door, along the upper hall and down the stairs to the ground floor, on the
+// floor all the way; a crouch there shows the crouch values. The bedroom door is opened the way
+// the door script opens it (its panel out of the way) and the enemy is kept out of the walk.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct ShippedScene : ::testing::Test {
+    std::unique_ptr<World> world = vexa::makeWorld({VEXA_ASSETS, 1, true, nullptr});
+    std::unique_ptr<LogCapture> log;
+
+    void SetUp() override {
+        world->log().setStderrEnabled(false);
+        auto& s = world->addService<MemorySettings>();
+        world->exposeServiceAs<Settings>(s);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+        log = std::make_unique<LogCapture>(world->log());
+    }
+    GameObject& at(const char* path) {
+        GameObject* o = world->findByPath(path);
+        if (!o) {
+            throw std::runtime_error(std::string("no ") + path);
+        }
+        return *o;
+    }
+    Transform& body() { return at("Player").transform(); }
+    FPSControllerNEW& controller() { return *at("Player").getComponent<FPSControllerNEW>(); }
+    void stick(float v, float h) {
+        world->service<Input>().setAxis("Vertical", "script", v);
+        world->service<Input>().setAxis("Horizontal", "script", h);
+    }
+    // Height of the feet over the floor right under the player (a ray from the capsule's centre).
+    float feetOverFloor() {
+        const Vec3 p = body().position();
+        const auto hit = world->service<PhysicsWorld>().raycast(p, {0, -1, 0}, 10);
+        const float half = at("Player").getComponent<CharacterController>()->height / 2;
+        return hit ? hit->distance - half : 1e9f;
+    }
+    struct Walk {
+        float lowestFeet = 1e9f; // the lowest the feet got over the floor under them
+        float highestFeet = -1e9f;
+        Vec3 end{0, 0, 0};
+    };
+    // Holds the stick for `seconds`, watching the feet against the floor.
+    Walk hold(float v, float h, double seconds) {
+        Walk w;
+        stick(v, h);
+        const int frames = static_cast<int>(seconds / 0.02 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            world->frame(0.02);
+            const float feet = feetOverFloor();
+            w.lowestFeet = std::min(w.lowestFeet, feet);
+            w.highestFeet = std::max(w.highestFeet, feet);
+        }
+        stick(0, 0);
+        world->frame(0.02);
+        w.end = body().position();
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedScene, AStickPushWalksFromTheSpawnThroughTheBedroomDoorAndDownTheStairs) {
+    at("VexaParent").setActive(false);
+    at("Bedroom1/DoorSR1Hinge/DoorSR1").setActive(false); // opened
+    world->frame(0.02);
+    const Vec3 spawn = at("PlayerSpawn").transform().position();
+    EXPECT_NEAR(body().position().x, spawn.x, 1e-4f);
+    EXPECT_NEAR(body().position().z, spawn.z, 1e-4f);
+    world->frame(0.02);
+    const float upstairs = body().position().y;
+    EXPECT_TRUE(controller().PlayerIsGrounded);
+
+    // The player faces +x (east); the stick's right is south (-z). Step in line with the door
+    // (its opening runs from z 12.3 to 13.7 in the east wall at x 8)...
+    Walk w = hold(0, 1, 0.32);
+    EXPECT_NEAR(w.end.z, 13.0f, 0.1f);
+    // ...walk east through it and along the upper hall to the stairwell...
+    w = hold(1, 0, 2.36);
+    EXPECT_NEAR(w.end.x, 15.0f, 0.15f);
+    EXPECT_NEAR(w.end.z, 13.0f, 0.1f);
+    EXPECT_NEAR(w.end.y, upstairs, 0.05f);
+    EXPECT_GT(w.lowestFeet, -0.05f);
+    EXPECT_LT(w.highestFeet, 0.15f);
+    // ...and south down the flight to the ground floor.
+    w = hold(0, 1, 2.2);
+    EXPECT_NEAR(w.end.x, 15.0f, 0.2f);
+    EXPECT_LT(w.end.z, 3.2f);                      // past the foot of the flight
+    EXPECT_GT(w.end.z, 1.9f);                      // at most up to the tower's south wall
+    EXPECT_NEAR(w.end.y - 2.76f / 2, 0.0f, 0.15f); // feet on the ground floor
+    EXPECT_GT(w.lowestFeet, -0.05f);               // never into a floor or a step
+    EXPECT_TRUE(controller().PlayerIsGrounded);
+    EXPECT_FALSE(at("Player/Head/Main Camera").getComponent<Footsteps>()->walkGrus);
+
+    for (const auto& line : log->lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
+}
+
+TEST_F(ShippedScene, ACrouchShowsTheCrouchValuesAndWalksSlowly) {
+    at("VexaParent").setActive(false);
+    world->frame(0.02);
+    world->frame(0.02);
+    world->service<Input>().queueButton({"PlayerControls/CrawlButtonParent/CrouchButton"});
+    world->frame(0.02);
+    EXPECT_EQ(at("Player").getComponent<CharacterController>()->height, 1.8f);
+    EXPECT_EQ(controller().forwardSpeed, 1);
+    EXPECT_EQ(controller().backwardSpeed, 1);
+    EXPECT_EQ(controller().sidestepSpeed, 1);
+    EXPECT_TRUE(controller().playerCrouch);
+    EXPECT_EQ(at("Player/Head").transform().localPosition(), Vec3(0, 0.016f, 0));
+    for (int i = 0; i < 30; ++i) {
+        world->frame(0.02);
+    }
+    const Vec3 from = body().position();
+    const Walk w = hold(1, 0, 1);
+    EXPECT_NEAR(w.end.x - from.x, 1.0f, 0.05f); // a crouching walk: 1 unit a second
+    EXPECT_GT(w.lowestFeet, -0.05f);
+
+    world->service<Input>().queueButton({"PlayerControls/CrawlButtonParent/CrouchButton"});
+    world->frame(0.02);
+    EXPECT_EQ(at("Player").getComponent<CharacterController>()->height, 2.76f);
+    EXPECT_EQ(controller().forwardSpeed, 5);
+    EXPECT_EQ(at("Player/Head").transform().localPosition(), Vec3(0, 0.786f, 0));
+}
+
+// The same through the game binary's scenario runner: the on-screen stick pushed by a scripted
+// finger, the crouch button pressed by path, the values printed as JSON lines.
+TEST(ShippedSceneBinary, AScriptedFingerOnTheStickWalksAndTheCrouchButtonCrouches) {
+    const std::string script = std::string(VEXA_PLAYER_TEST_DATA) + "/walk-and-crouch.script";
+    const std::string cmd = std::string(VEXA_BINARY) + " --headless --scene Scene --seconds 4" +
+                            " --dt 0.02 --seed 3 --input " + script +
+                            " --watch Player/Transform.position" +
+                            " --watch Player/CharacterController.height" +
+                            " --watch Player/FPSControllerNEW.forwardSpeed" +
+                            " --watch Player/Head/Transform.localPosition" +
+                            " --watch axis:Vertical --watch-every 1 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) {
+        out.append(buf, n);
+    }
+    ASSERT_EQ(pclose(p), 0);
+    std::vector<nlohmann::json> lines;
+    for (size_t start = 0; start < out.size();) {
+        const size_t end = out.find('\n', start);
+        lines.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    // t = 1: the finger holds the stick pushed up; the player walks east.
+    EXPECT_GT(lines[0]["axis:Vertical"].get<double>(), 0.9);
+    // t = 2: lifted at 1 s, after about 0.65 s of walking at up to 5 units a second.
+    const double x2 = lines[1]["Player/Transform.position"][0].get<double>();
+    EXPECT_GT(x2, 3.2 + 2.5);
+    EXPECT_LT(x2, 3.2 + 3.6);
+    EXPECT_EQ(lines[1]["axis:Vertical"].get<double>(), 0);
+    EXPECT_NEAR(lines[1]["Player/CharacterController.height"].get<double>(), 2.76, 1e-6);
+    // t = 3: crouched at 2.5 s.
+    EXPECT_NEAR(lines[2]["Player/CharacterController.height"].get<double>(), 1.8, 1e-6);
+    EXPECT_EQ(lines[2]["Player/FPSControllerNEW.forwardSpeed"].get<double>(), 1);
+    EXPECT_NEAR(lines[2]["Player/Head/Transform.localPosition"][1].get<double>(), 0.016, 1e-6);
+    // The crouched capsule settles 0.48 lower on the same floor.
+    const double y1 = lines[1]["Player/Transform.position"][1].get<double>();
+    EXPECT_NEAR(lines[3]["Player/Transform.position"][1].get<double>(), y1 - 0.48, 0.05);
+}
