@@ -353,17 +353,17 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
         yawRadians = 0.0f;
     }
     TileCacheSupport& sup = *support_;
-    // Pieces of the box, each small enough to carve every tile layer it touches.
-    struct Piece {
+    // Blocks of the box, each small enough to carve every tile layer it touches.
+    struct Block {
         Vec3 center, half;
     };
-    std::vector<Piece> todo{{mid, half}}, pieces;
+    std::vector<Block> todo{{mid, half}}, blocks;
     const float c = std::cos(yawRadians), s = std::sin(yawRadians);
     auto toWorld = [&](const Vec3& local) {
         return Vec3(c * local.x + s * local.z, local.y, -s * local.x + c * local.z);
     };
     while (!todo.empty()) {
-        const Piece p = todo.back();
+        const Block p = todo.back();
         todo.pop_back();
         const float reach = std::abs(yawRadians) < 1e-5f
                                 ? 0.0f
@@ -374,8 +374,8 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
         cache_->queryTiles(ptr(p.center - ext), ptr(p.center + ext), touched.data(), &n,
                            static_cast<int>(touched.size()));
         const bool small = p.half.x + p.half.y + p.half.z < 0.2f; // never split to crumbs
-        if (n <= kTouchLimit || small || pieces.size() + todo.size() > 256) {
-            pieces.push_back(p);
+        if (n <= kTouchLimit || small || blocks.size() + todo.size() > 256) {
+            blocks.push_back(p);
             continue;
         }
         const int axis = p.half.x >= p.half.y && p.half.x >= p.half.z ? 0
@@ -390,7 +390,7 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
     }
 
     std::vector<dtObstacleRef> refs;
-    for (const Piece& p : pieces) {
+    for (const Block& p : blocks) {
         dtObstacleRef ref = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (sup.requestsSinceFlush >= kRequestsPerFlush) {

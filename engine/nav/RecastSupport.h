@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the bake and the run-time mesh share on the DetourTileCache side. Internal to engine/nav.
+// What the bake and the run-time mesh share on the DetourTileCache side. Internal to engine/nav.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
