@@ -26,9 +26,11 @@ inline engine::Vec3 rotateTowards(const engine::Vec3& from, const engine::Vec3& 
     }
     engine::Vec3 axis = glm::cross(a, b);
     if (glm::length(axis) < 1e-6f) {
-        axis = glm::cross(a, engine::kUp);
+        // Opposite directions: turn about the world up axis (its part across `from`), or about
+        // the right axis for a vertical `from`.
+        axis = engine::kUp - glm::dot(engine::kUp, a) * a;
         if (glm::length(axis) < 1e-6f) {
-            axis = engine::kRight;
+            axis = engine::kRight - glm::dot(engine::kRight, a) * a;
         }
     }
     axis = glm::normalize(axis);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/common/NoiseTarget.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Hearing.h"
+#include "game/enemies/Steering.h"
 #include "game/house/BearTrap.h"
 
 using enemytest::Room;
@@ -461,4 +463,107 @@ TEST(Trigger, APlayerInsideTheVolumeIsWalkedAtUnlessHidden) {
         room.run(0.1);
         EXPECT_FALSE(room.vexa().VexaGonnaSmack);
     }
+}
+
+// ---- registration and turning -------------------------------------------------------------------
+
+TEST(Registration, EveryFieldOfTheEnemyIsThereUnderItsNameWithItsDefault) {
+    Room room;
+    const engine::TypeInfo* type = room.w().types().find("EnemyAIVexa");
+    ASSERT_NE(type, nullptr);
+    const engine::Json defaults = type->defaults();
+    struct Case {
+        const char* field;
+        engine::Json value;
+    };
+    const Case cases[] = {
+        {"waypointStart", true},
+        {"timerOnOff", true},
+        {"offScreenDot", 0.8f},
+        {"blindTimer", 30.0f},
+        {"number", 0.0f},
+        {"waypointStop", false},
+        {"vexaHearObject", false},
+        {"VexaSearching", false},
+        {"playerHidingUnderBed", false},
+        {"hidingInCoffinBY", false},
+        {"bastuDoorTimer", 0.0f},
+        {"dontHitPlayer", false},
+        {"NPoints", engine::Json::array()},
+        {"target", nullptr},
+        {"bastuDoorCarv", nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(defaults.contains(c.field)) << c.field;
+        EXPECT_EQ(defaults[c.field], c.value) << c.field;
+    }
+    // 171 public fields in all, and the operations other code calls by name.
+    EXPECT_EQ(type->fields.size(), 171u);
+    for (const char* m :
+         {"newNav", "followPlayer", "VexaDecisions", "facePlayer", "dropBearTrap", "cleaning",
+          "Playercaught", "facePlayerBed", "vexaHitByPepper", "pepperAnimDone", "vexaHitByArrow",
+          "vexaFreeze", "vexaHitByGun", "vexaHitByCar"}) {
+        EXPECT_NE(type->method(m), nullptr) << m;
+    }
+}
+
+TEST(Turning, RotateTowardsLimitsTheAngleAndKeepsTheLength) {
+    using engine::Vec3;
+    struct Case {
+        const char* name;
+        Vec3 from, to;
+        float maxRadians;
+        Vec3 expected;
+    };
+    const float quarter = glm::half_pi<float>();
+    const Case cases[] = {
+        {"within reach", {0, 0, 2}, {1, 0, 1}, 1.0f, {std::sqrt(2.0f), 0, std::sqrt(2.0f)}},
+        {"limited",
+         {0, 0, 1},
+         {1, 0, 0},
+         quarter / 2,
+         {std::sin(quarter / 2), 0, std::cos(quarter / 2)}},
+        {"no direction", {0, 0, 1}, {0, 0, 0}, 1.0f, {0, 0, 1}},
+        {"no step", {0, 0, 1}, {1, 0, 0}, 0.0f, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const Vec3 r = game::rotateTowards(c.from, c.to, c.maxRadians);
+        EXPECT_LT(glm::distance(r, c.expected), 1e-5f) << c.name;
+    }
+    // Straight behind: a defined quarter turn about the vertical.
+    const Vec3 r = game::rotateTowards({0, 0, 1}, {0, 0, -1}, quarter);
+    EXPECT_NEAR(glm::length(r), 1.0f, 1e-5f);
+    EXPECT_NEAR(r.z, 0.0f, 1e-5f);
+    EXPECT_NEAR(r.y, 0.0f, 1e-5f);
+}
+
+TEST(Turning, FacingThePlayerTurnsAtTheEnemysRate) {
+    Room room;
+    EnemyAIVexa& e = room.vexa();
+    e.hitByPepperStart = false;
+    room.frame();
+    // Chasing, close: each step turns by at most speed x step time.
+    e.seePlayer = true;
+    room.object("Player").transform().setPosition(e.transform().position() -
+                                                  e.transform().forward() * 4.5f);
+    const engine::Vec3 before = e.transform().forward();
+    e.vexaIsFollow = true;
+    e.target = e.player;
+    e.distance = 3.5f;
+    e.facePlayer();
+    const float turned =
+        std::acos(std::clamp(glm::dot(before, e.transform().forward()), -1.f, 1.f));
+    EXPECT_NEAR(turned, e.speed * engine::Time::kFixedDeltaTime, 1e-3f);
+}
+
+TEST(Turning, AnUpsideDownEnemyIsStoodUpWithAUsableRotation) {
+    Room room;
+    // Half a turn about X leaves nothing of the rotation once its x part is dropped.
+    room.vexa().transform().setRotation(engine::Quat(0, 1, 0, 0));
+    room.frame();
+    const engine::Quat q = room.vexa().transform().rotation();
+    EXPECT_TRUE(std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) &&
+                std::isfinite(q.z));
+    EXPECT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1.0f, 1e-5f);
+    EXPECT_GT(room.vexa().transform().up().y, 0.99f);
 }
