@@ -17,7 +17,6 @@
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
 #include "game/enemies/BedEyes.h"
-#include "game/enemies/ClipNames.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
@@ -177,10 +176,6 @@ void EnemyAIVexa::start() {
     const ChasePace pace = chasePaceFor(difficulty_);
     vexasVarSpeed = pace.agentSpeed;
     vexasAnimSpeed = pace.clipSpeed;
-
-    if (auto* anim = componentOf<engine::Animation>(animationHolder)) {
-        addShortClipNames(*anim);
-    }
 }
 
 // ---- the physics step ---------------------------------------------------------------------------
