@@ -17,8 +17,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/playerVevar.h"
 
 using namespace engine;
 using namespace game;
@@ -187,4 +190,77 @@ TEST(ShippedSceneBinary, AScriptedFingerOnTheStickWalksAndTheCrouchButtonCrouche
     // The crouched capsule settles 0.48 lower on the same floor.
     const double y1 = lines[1]["Player/Transform.position"][1].get<double>();
     EXPECT_NEAR(lines[3]["Player/Transform.position"][1].get<double>(), y1 - 0.48, 0.05);
+}
+
+TEST_F(ShippedScene, TheHidingZonesOfTheHouseTellTheEnemy) {
+    struct Row {
+        const char* zone;
+        Vec3 stand; // where the player stands inside it
+        bool hides;
+        bool buttonHidden;
+    };
+    const Row rows[] = {
+        {"PlayerZones/HideHoleWineCellar", {7.0f, -2.24f, 0.9f}, true, false},
+        {"PlayerZones/HideHoleStorage", {8.8f, -2.24f, 0.8f}, true, false},
+        {"PlayerZones/CrawlHoleTunnel", {27.5f, -2.24f, 2}, true, true},
+        {"PlayerZones/VentDuctAttic", {16.6f, 8.86f, 15.4f}, true, true},
+        {"PlayerZones/LowPlaceAtticWest", {7.4f, 8.86f, 8}, false, true},
+    };
+    at("VexaParent").getComponent<EnemyAIVexa>()->setEnabled(false); // flags only
+    world->frame(0.02);
+    auto& enemy = *at("VexaParent").getComponent<EnemyAIVexa>();
+    GameObject& crouch = at("PlayerControls/CrawlButtonParent/CrouchButton");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.zone);
+        // The spot is free: nothing solid where the standing capsule would be.
+        for (float up = -0.9f; up <= 0.9f; up += 0.3f) {
+            EXPECT_TRUE(world->service<PhysicsWorld>()
+                            .overlapSphere(row.stand + Vec3(0, up, 0), 0.4f)
+                            .empty())
+                << up;
+        }
+        body().setPosition(row.stand);
+        for (int i = 0; i < 5; ++i) {
+            world->frame(0.02);
+        }
+        EXPECT_EQ(enemy.playerHiding, row.hides);
+        EXPECT_EQ(enemy.playerInHole, row.hides);
+        EXPECT_EQ(crouch.activeSelf(), !row.buttonHidden);
+        body().setPosition(at("PlayerSpawn").transform().position());
+        for (int i = 0; i < 5; ++i) {
+            world->frame(0.02);
+        }
+        EXPECT_FALSE(enemy.playerHiding);
+        EXPECT_TRUE(crouch.activeSelf());
+        EXPECT_TRUE(at("VexaParent/VexaEye").activeSelf());
+    }
+}
+
+TEST_F(ShippedScene, HoldingTheCrankButtonWhileLookingAtTheFittedCrankWindsTheWell) {
+    at("VexaParent").setActive(false);
+    auto& winch = *at("PlayerZones/WellWinch").getComponent<playerVevar>();
+    world->frame(0.02);
+    // On the gravel east of the well, facing west at the crank, looking a little down.
+    body().setPositionAndRotation({7, 1.46f, 28}, eulerToQuat({0, -90, 0}));
+    at("Player/Head/Main Camera").getComponent<CameraFollowExample>()->rotationx = -10;
+    world->frame(0.02);
+    world->frame(0.02);
+    EXPECT_FALSE(at("PlayerControls/WellCrankButton").activeSelf()); // no handle yet
+
+    winch.vevInPlace = true; // the handle was fitted
+    world->frame(0.02);
+    EXPECT_TRUE(at("PlayerControls/WellCrankButton").activeSelf());
+    const float ropeZ = at("Well/WellRope").transform().position().z;
+    winch.playerHoldButton = true;
+    for (int i = 0; i < 50; ++i) {
+        world->frame(0.02);
+    }
+    // The rope faces +z: winding pulls it back along -z by half a unit a second.
+    EXPECT_NEAR(at("Well/WellRope").transform().position().z, ropeZ - 0.5f, 0.02f);
+    EXPECT_NEAR(at("Well/Windlass").transform().localEulerAngles().z, 100, 1);
+    winch.noMoreVev = true; // wound up: the crank is done
+    world->frame(0.02);
+    const Vec3 rope = at("Well/WellRope").transform().position();
+    world->frame(0.02);
+    EXPECT_EQ(at("Well/WellRope").transform().position(), rope);
 }
