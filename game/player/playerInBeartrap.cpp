@@ -40,9 +40,6 @@ engine::Sequence playerInBeartrap::BitenBloodRoutine() {
 }
 
 void playerInBeartrap::fade(bool& on, engine::Image& image, engine::GameObject& shown) {
-    if (!on) {
-        return;
-    }
     // Restarted from wherever it got to in every frame, so the alpha falls off exponentially.
     image.crossFadeAlpha(0, kFadeSeconds);
     if (image.alpha() < kGoneBelow) {

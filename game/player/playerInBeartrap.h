@@ -43,6 +43,7 @@ public:
     static void registerType(engine::World& world);
 
 private:
+    // One frame of a running overlay's fade; clears `on` and hides `shown` once it is faint.
     void fade(bool& on, engine::Image& image, engine::GameObject& shown);
 };
 
