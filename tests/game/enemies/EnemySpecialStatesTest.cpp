@@ -1,0 +1,265 @@
+// The enemy's steps around its hits, doors, ground and hiding places, in the test room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "EnemyRoom.h"
+#include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/EnemySounds.h"
+
+using enemytest::Room;
+using engine::Vec3;
+using game::EnemyAIVexa;
+
+namespace {
+
+// What the house's door scripts do when a door starts opening: no ray acts on a moving door.
+class DoorScript : public engine::Component {
+public:
+    std::string openClip;
+    void update() override {
+        if (getComponent<engine::Animation>()->isPlaying(openClip)) {
+            gameObject().setTag("Untagged");
+        }
+    }
+};
+
+engine::Animation& enemyAnimation(Room& room) {
+    return *room.vexa().animationHolder->getComponent<engine::Animation>();
+}
+
+// A door across the enemy's way from its start point to Nav7 (10, 0, 0): a box 2 m ahead of
+// it with an opening clip that lifts it out of the way.
+engine::GameObject& doorAhead(Room& room, const std::string& tag, const std::string& clip) {
+    auto& door = room.w().createObject("Door");
+    door.setTag(tag);
+    door.transform().setPosition({11, 1.5f, 11.5f});
+    auto& box = door.addComponent<engine::BoxCollider>();
+    box.size = {6, 3, 0.1f};
+    auto& anim = door.addComponent<engine::Animation>();
+    anim.playAutomatically = false;
+    // A closed door's clip lifts it away; a locked door's clip only rattles it in place.
+    const bool opens = tag == "innerdoorClosed";
+    auto motion = std::make_shared<engine::AnimationClip>(0.5, engine::WrapMode::Once);
+    motion->addTrack("", engine::TrackProperty::Position,
+                     {{0, {11, 1.5f, 11.5f}},
+                      {0.25, {11.05f, 1.5f, 11.5f}},
+                      {0.5, opens ? Vec3{11, 6, 11.5f} : Vec3{11, 1.5f, 11.5f}}});
+    anim.addClip(motion, clip);
+    if (opens) {
+        door.addComponent<DoorScript>().openClip = clip;
+    }
+    return door;
+}
+
+void walkToNav7(Room& room) {
+    room.vexa().number = 13; // Nav7, behind the door
+    room.vexa().newNav();
+}
+
+} // namespace
+
+// ---- knock-outs ---------------------------------------------------------------------------------
+
+TEST(HitReactions, EachCauseStopsTheEnemyOnceAndPlacesItsBody) {
+    struct Case {
+        const char* name;
+        bool EnemyAIVexa::*flag;
+        const char* tagAfter;
+        const char* clip;     // playing after the first step, or null
+        const char* bodyCopy; // the lifeless copy
+        double copyAfter;     // seconds
+    };
+    const Case cases[] = {
+        {"arrow", &EnemyAIVexa::hitByArrow, "Untagged", "arrowHit", "VexaRagdoll(Clone)", 3.0},
+        {"shot", &EnemyAIVexa::hitByGun, "vexa", nullptr, "VexaForceRagdoll(Clone)", 0.0},
+        {"car", &EnemyAIVexa::hitByCar, "Untagged", nullptr, "VexaRagdoll(Clone)", 0.0},
+        {"freeze trap", &EnemyAIVexa::freeze, "Untagged", "freezeTrap", "VexaFreezedoll(Clone)",
+         2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Room room;
+        EnemyAIVexa& e = room.vexa();
+        room.run(0.5);
+        e.seePlayer = true;
+        room.frame();
+        ASSERT_TRUE(e.huntPlayer);
+        e.seePlayer = false;
+        // The fader would act on the flag within the same frame: hold it to read the flag.
+        auto* music = room.object("VexaHuntMusic").getComponent<game::fadeUpDownVexaHunt>();
+        music->setEnabled(false);
+        e.*c.flag = true;
+        room.frame();
+        EXPECT_TRUE(e.ragdollSpawn);
+        EXPECT_FALSE(e.huntPlayer);
+        EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
+        EXPECT_EQ(e.gameObject().tag(), c.tagAfter);
+        EXPECT_TRUE(music->vexaDead);
+        if (c.clip) {
+            EXPECT_TRUE(enemyAnimation(room).isPlaying(c.clip));
+        }
+        // The other body parts stay where the scene has them; the one that is shown is hidden.
+        room.run(c.copyAfter + 0.05);
+        EXPECT_NE(room.w().find(c.bodyCopy), nullptr);
+        EXPECT_FALSE(room.w().findByPath("VexaParent/VexaAnim/Body")->activeSelf());
+        // A second cause while down starts nothing more.
+        e.hitByCar = true;
+        room.run(0.1);
+        size_t copies = 0;
+        for (engine::GameObject* r : room.w().roots()) {
+            copies +=
+                r->name().find("(Clone)") != std::string::npos && r->name().rfind("Vexa", 0) == 0;
+        }
+        EXPECT_EQ(copies, 1u);
+        // The state machine stands still meanwhile.
+        EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
+    }
+}
+
+// ---- doors --------------------------------------------------------------------------------------
+
+TEST(DoorRay, AClosedDoorIsOpenedAfterTwoSecondsAndTheWalkGoesOn) {
+    Room room;
+    engine::GameObject& door = doorAhead(room, "innerdoorClosed", "InnerdoorOpen_d2");
+    walkToNav7(room);
+    room.run(0.3);
+    EnemyAIVexa& e = room.vexa();
+    EXPECT_TRUE(e.vexaSeeDoor);
+    EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
+    room.run(1.6);
+    EXPECT_FALSE(door.getComponent<engine::Animation>()->isPlaying("InnerdoorOpen_d2"));
+    room.run(0.2);
+    EXPECT_TRUE(door.getComponent<engine::Animation>()->isPlaying("InnerdoorOpen_d2"));
+    EXPECT_FLOAT_EQ(room.agent().speed, 1.2f);
+    // Once the door is out of the way the ray finds nothing and the flags clear.
+    room.run(1.0);
+    EXPECT_FALSE(e.vexaSeeDoor);
+    EXPECT_GT(glm::length(room.agent().velocity()), 0.5f);
+}
+
+TEST(DoorRay, ALockedSteelDoorIsRattledThenGivenUpAfterTenSeconds) {
+    Room room;
+    engine::GameObject& door = doorAhead(room, "steeldoorLocked", "InnerdoorLocked");
+    walkToNav7(room);
+    // The room's floor is baked without the door, so a walking enemy would pass through it;
+    // holding the agent keeps it facing the door as a doorway would.
+    room.agent().setStopped(true);
+    room.run(0.3);
+    EnemyAIVexa& e = room.vexa();
+    EXPECT_TRUE(e.vexaSeeLockedDoor);
+    EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
+    EXPECT_TRUE(door.getComponent<engine::Animation>()->isPlaying("InnerdoorLocked"));
+    room.run(4.0);
+    EXPECT_FLOAT_EQ(room.agent().speed, 1.2f); // from 4 s the pace is restored
+    const double gaveUp = room.runUntil([&] { return e.stopSeeLockedDoor; }, 7.0);
+    ASSERT_GT(gaveUp, 0);
+    EXPECT_FALSE(e.vexaSeeLockedDoor);
+    EXPECT_EQ(e.seeClosedDoorTimer, 0.0f);
+    EXPECT_NEAR(gaveUp + 4.3, 10.0, 0.05);
+    EXPECT_EQ(door.tag(), "steeldoorLocked"); // never opened
+    // From then on the locked door is ignored while the ray still meets it.
+    room.run(0.5);
+    EXPECT_FALSE(e.vexaSeeLockedDoor);
+}
+
+TEST(DoorRay, InPracticeTheEnemyStopsAtNoDoor) {
+    Room room(4);
+    doorAhead(room, "innerdoorClosed", "InnerdoorOpen_d2");
+    walkToNav7(room);
+    room.run(0.5);
+    EXPECT_FALSE(room.vexa().vexaSeeDoor);
+    EXPECT_FLOAT_EQ(room.agent().speed, 1.2f);
+}
+
+// ---- ground -------------------------------------------------------------------------------------
+
+TEST(GroundRay, StairsWidenTheCatchAndTheFloorNarrowsItAgain) {
+    Room room;
+    EnemyAIVexa& e = room.vexa();
+    room.run(0.2);
+    EXPECT_FLOAT_EQ(e.attackDistance, 4.0f);
+    auto& stairs = room.w().createObject("StairColliderC");
+    stairs.setTag("grus");
+    stairs.addComponent<engine::BoxCollider>().size = {40, 0.1f, 40};
+    stairs.transform().setPosition({5, 0.05f, 5});
+    room.frame();
+    EXPECT_FLOAT_EQ(e.attackDistance, 4.5f);
+    EXPECT_TRUE(e.seeStairs);
+    auto* steps = room.object("VexaAnim").getComponent<game::VexaFootstep>();
+    EXPECT_TRUE(steps->walkGrus);
+    room.w().destroy(stairs);
+    room.run(0.1);
+    EXPECT_FLOAT_EQ(e.attackDistance, 4.0f);
+    EXPECT_FALSE(e.seeStairs);
+    EXPECT_FALSE(steps->walkGrus);
+}
+
+// ---- the full catch -----------------------------------------------------------------------------
+
+TEST(FullCatch, APlayerInTheCoffinIsBroughtOutAndStruck) {
+    Room room;
+    EnemyAIVexa& e = room.vexa();
+    auto& exit = room.w().createObject("CoffinExit");
+    exit.transform().setPosition({1, 0, 1});
+    auto& lid = room.w().createObject("CoffinLid");
+    auto& head = room.w().createObject("CoffinHead");
+    e.PlayerCoffinPos = engine::Handle<engine::Transform>(exit.handle());
+    e.coffinLock = lid.handle();
+    e.coffinHead1 = head.handle();
+    e.Player = room.object("Player").handle();
+    e.playerCaughtLastTime = true;
+    e.playerHidingInCoffin = true;
+    room.object("Player").setActive(false);
+    room.frame();
+
+    e.startSequence(e.Playercaught());
+    engine::GameObject& player = *room.w().findByPath("Player");
+    EXPECT_TRUE(player.activeSelf());
+    EXPECT_LT(glm::distance(player.transform().position(), engine::Vec3(1, 0, 1)), 1e-5f);
+    EXPECT_FALSE(head.activeSelf());
+    const engine::Quat open = engine::eulerToQuat({-153.846f, 0, 0});
+    EXPECT_NEAR(std::abs(glm::dot(lid.transform().localRotation(), open)), 1.0f, 1e-5f);
+    EXPECT_TRUE(enemyAnimation(room).isPlaying("Hit"));
+    EXPECT_EQ(*engine::readField(*player.getComponent("playerCaught"), "vexaTakePlayer"), true);
+    EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
+}
+
+TEST(FullCatch, DontHitPlayerBringsThePlayerOutWithoutTheHandOver) {
+    Room room;
+    EnemyAIVexa& e = room.vexa();
+    auto& exit = room.w().createObject("CarExit");
+    exit.transform().setPosition({2, 0, 2});
+    e.PlayerCarPos = engine::Handle<engine::Transform>(exit.handle());
+    e.Player = room.object("Player").handle();
+    e.playerCaughtLastTime = true;
+    e.dontHitPlayer = true;
+    e.playerHidingInCar = true;
+    room.frame();
+    e.startSequence(e.Playercaught());
+    engine::GameObject& player = room.object("Player");
+    EXPECT_LT(glm::distance(player.transform().position(), engine::Vec3(2, 0, 2)), 1e-5f);
+    EXPECT_EQ(*engine::readField(*player.getComponent("playerCaught"), "vexaTakePlayer"), false);
+    EXPECT_TRUE(enemyAnimation(room).isPlaying("idle"));
+}
+
+TEST(FullCatch, AnyGuardFlagMakesTheCatchChangeNothing) {
+    for (bool EnemyAIVexa::*guard :
+         {&EnemyAIVexa::hitByArrow, &EnemyAIVexa::hitByGun, &EnemyAIVexa::bastuKilled,
+          &EnemyAIVexa::hitByCar, &EnemyAIVexa::hitByPepperStart, &EnemyAIVexa::freeze,
+          &EnemyAIVexa::playerInHole}) {
+        Room room;
+        EnemyAIVexa& e = room.vexa();
+        room.run(0.5);
+        const float speedBefore = room.agent().speed;
+        e.*guard = true;
+        e.startSequence(e.Playercaught());
+        EXPECT_EQ(*engine::readField(*room.object("Player").getComponent("playerCaught"),
+                                     "vexaTakePlayer"),
+                  false);
+        EXPECT_FLOAT_EQ(room.agent().speed, speedBefore);
+    }
+}
