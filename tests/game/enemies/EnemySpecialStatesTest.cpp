@@ -7,6 +7,7 @@
 
 #include "EnemyRoom.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemySounds.h"
 
@@ -261,5 +262,46 @@ TEST(FullCatch, AnyGuardFlagMakesTheCatchChangeNothing) {
                                      "vexaTakePlayer"),
                   false);
         EXPECT_FLOAT_EQ(room.agent().speed, speedBefore);
+    }
+}
+
+// ---- the hunt music -----------------------------------------------------------------------------
+
+TEST(HuntMusic, FadesInToItsLevelAndOutByTheFlagThatWins) {
+    struct Case {
+        const char* name;
+        float start;
+        bool startFade, vexaDead, caught, smack;
+        double seconds;
+        float volume;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"fades in over 3.5 s", 0.0f, true, false, false, false, 3.6, 0.7f, true},
+        {"half way after 1.75 s", 0.0f, true, false, false, false, 1.76, 0.35f, true},
+        {"hunt over: 0.1 a second", 0.7f, false, false, false, false, 2.0, 0.5f, true},
+        {"knocked out: 0.05 a second", 0.7f, true, true, false, false, 2.0, 0.6f, true},
+        {"caught beats the knock-out", 0.7f, true, true, true, false, 4.0, 0.5f, true},
+        {"a strike fades out at once", 0.7f, true, false, true, true, 0.7, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Room room;
+        auto& holder = room.object("VexaHuntMusic");
+        auto* music = holder.getComponent<game::fadeUpDownVexaHunt>();
+        auto* source = holder.getComponent<engine::AudioSource>();
+        source->setVolume(c.start);
+        if (c.start > 0) {
+            source->play();
+        }
+        music->startMusic = c.start > 0;
+        music->musicOn = c.start >= 0.7f;
+        music->startFade = c.startFade;
+        music->vexaDead = c.vexaDead;
+        music->playerCaught = c.caught;
+        music->vexaSmackPlayer = c.smack;
+        room.run(c.seconds);
+        EXPECT_NEAR(source->volume, c.volume, 0.02f);
+        EXPECT_EQ(source->isPlaying(), c.playing);
     }
 }
