@@ -55,6 +55,9 @@ public:
             throw std::runtime_error("room did not load: " + errors.front());
         }
         world->commitStaged(staged);
+        // The player stands in the room, far from the enemy (its own spawn is upstairs in the
+        // house, and a fall from there would end the day).
+        world->findByPath("Player")->transform().setPosition({-22, 0, -22});
         std::string error;
         if (!world->service<engine::Navigation>().useBake(roomBake(*world), error)) {
             throw std::runtime_error("room bake refused: " + error);

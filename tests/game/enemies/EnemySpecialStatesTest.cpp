@@ -239,9 +239,11 @@ TEST(FullCatch, DontHitPlayerBringsThePlayerOutWithoutTheHandOver) {
     e.playerCaughtLastTime = true;
     e.dontHitPlayer = true;
     e.playerHidingInCar = true;
+    engine::GameObject& player = room.object("Player");
+    player.setActive(false); // the car button takes the player out of the room
     room.frame();
     e.startSequence(e.Playercaught());
-    engine::GameObject& player = room.object("Player");
+    EXPECT_TRUE(player.activeSelf());
     EXPECT_LT(glm::distance(player.transform().position(), engine::Vec3(2, 0, 2)), 1e-5f);
     EXPECT_EQ(*engine::readField(*player.getComponent("playerCaught"), "vexaTakePlayer"), false);
     EXPECT_TRUE(enemyAnimation(room).isPlaying("idle"));
