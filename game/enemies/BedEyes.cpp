@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "game/enemies/Steering.h"
-#include "game/player/Peers.h"
 
 namespace game {
 

@@ -20,7 +20,6 @@
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
-#include "game/house/BearTrap.h"
 #include "game/house/furnitureControlls.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/SceneRefs.h"
 #include "game/enemies/TeddyMusic.h"
-#include "game/player/Peers.h"
 
 namespace game {
 

@@ -2,7 +2,9 @@
 #include "engine/core/World.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/SenseZones.h"
 #include "game/enemies/TeddyMusic.h"
 
 namespace game {
@@ -17,6 +19,12 @@ void registerEnemyTypes(engine::World& world) {
     bedEyes::registerType(world);
     bedEyes2::registerType(world);
     bedEyes3::registerType(world);
+    EnemyEye::registerType(world);
+    VexaHear::registerType(world);
+    vexaSeePlayerTrigger::registerType(world);
+    vexaStandCarTrigger::registerType(world);
+    turnOffGeyes::registerType(world);
+    coffinEyes::registerType(world);
 }
 
 } // namespace game

@@ -1,0 +1,121 @@
+#include "game/enemies/SenseZones.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/common/NoiseTarget.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Hearing.h"
+#include "game/player/Require.h"
+
+namespace game {
+
+namespace {
+
+bool isPlayer(const engine::Collider& c) {
+    return c.gameObject().compareTag("Player");
+}
+
+} // namespace
+
+// ---- VexaHear -----------------------------------------------------------------------------------
+
+void VexaHear::onTriggerEnter(engine::Collider& other) {
+    if (!isPlayer(other)) {
+        return;
+    }
+    // This zone leaves the give-up timer and a running search count alone.
+    hearNoise(require<EnemyAIVexa>(Vexa), HearingWrites{});
+    // With only an old target left, the zone clears it and says nothing more.
+    const NoisePlacement placed =
+        placeNoiseTarget(world(), spawnObject->gameObject(), transform().position(),
+                         transform().rotation(), OldOnlyRule::Clear);
+    if (placed.created) {
+        require<engine::AudioSource>(gameObject()).playOneShot(PlayerLjud);
+    }
+}
+
+void VexaHear::registerType(engine::World& world) {
+    world.types()
+        .add<VexaHear>("VexaHear")
+        .field("Vexa", &VexaHear::Vexa)
+        .field("spawnObject", &VexaHear::spawnObject)
+        .field("PlayerLjud", &VexaHear::PlayerLjud);
+}
+
+// ---- vexaSeePlayerTrigger -----------------------------------------------------------------------
+
+namespace {
+
+// Both the stay and the leave keep a close enemy seeing; neither ever clears the flag.
+void seeIfNear(const engine::Handle<engine::GameObject>& vexa, const engine::Collider& other) {
+    if (!isPlayer(other)) {
+        return;
+    }
+    EnemyAIVexa& enemy = require<EnemyAIVexa>(vexa);
+    if (enemy.playerNearVexa) {
+        enemy.seePlayer = true;
+    }
+}
+
+} // namespace
+
+void vexaSeePlayerTrigger::onTriggerStay(engine::Collider& other) {
+    seeIfNear(vexa, other);
+}
+
+void vexaSeePlayerTrigger::onTriggerExit(engine::Collider& other) {
+    seeIfNear(vexa, other);
+}
+
+void vexaSeePlayerTrigger::registerType(engine::World& world) {
+    world.types()
+        .add<vexaSeePlayerTrigger>("vexaSeePlayerTrigger")
+        .field("vexa", &vexaSeePlayerTrigger::vexa);
+}
+
+// ---- vexaStandCarTrigger ------------------------------------------------------------------------
+
+void vexaStandCarTrigger::onTriggerStay(engine::Collider& other) {
+    if (other.gameObject().compareTag("vexa")) {
+        require<EnemyAIVexa>(vexa).vexaStandBesideCar = true;
+    }
+}
+
+void vexaStandCarTrigger::onTriggerExit(engine::Collider& other) {
+    if (other.gameObject().compareTag("vexa")) {
+        require<EnemyAIVexa>(vexa).vexaStandBesideCar = false;
+    }
+}
+
+void vexaStandCarTrigger::registerType(engine::World& world) {
+    world.types()
+        .add<vexaStandCarTrigger>("vexaStandCarTrigger")
+        .field("vexa", &vexaStandCarTrigger::vexa);
+}
+
+// ---- turnOffGeyes -------------------------------------------------------------------------------
+
+void turnOffGeyes::onTriggerEnter(engine::Collider& other) {
+    if (isPlayer(other)) {
+        Onvinden = true;
+    }
+}
+
+void turnOffGeyes::onTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) {
+        Onvinden = false;
+    }
+}
+
+void turnOffGeyes::registerType(engine::World& world) {
+    world.types().add<turnOffGeyes>("turnOffGeyes").field("Onvinden", &turnOffGeyes::Onvinden);
+}
+
+// ---- coffinEyes ---------------------------------------------------------------------------------
+
+void coffinEyes::registerType(engine::World& world) {
+    world.types().add<coffinEyes>("coffinEyes");
+}
+
+} // namespace game
