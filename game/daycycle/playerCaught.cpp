@@ -2,8 +2,14 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
+#include "game/common/SettingsKeys.h"
+#include "game/daycycle/endDay.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Steering.h"
+#include "game/house/soundEffects.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
@@ -14,6 +20,13 @@
 #include "game/player/playerInBeartrap.h"
 
 namespace game {
+
+namespace {
+
+constexpr double kLastStepDelay = 0.2;
+constexpr double kBeforeDeathClip = 0.8; // caught by the enemy, when the death clip plays
+
+} // namespace
 
 void playerCaught::start() {
     engine::GameObject* camera = world().find("Main Camera");
@@ -26,6 +39,79 @@ void playerCaught::start() {
         }
     }
 }
+
+// ---- the capture watch --------------------------------------------------------------------------
+
+void playerCaught::update() {
+    clearHidingFlags();
+    const bool byEnemy = vexaTakePlayer && !spiderBitePlayer && !explodingPlayer;
+    const bool bySpider = spiderBitePlayer && !vexaTakePlayer && !explodingPlayer;
+    const bool byExplosion = explodingPlayer && !vexaTakePlayer && !spiderBitePlayer;
+    if (byEnemy) {
+        startSequence(faceVexa());
+    }
+    if (bySpider) {
+        startSequence(faceSpider());
+        enemy().dontHitPlayer = true;
+    }
+    if (byExplosion) {
+        startSequence(playerExplode());
+        enemy().dontHitPlayer = true;
+    }
+    if (startFOV) {
+        narrowView();
+    }
+}
+
+void playerCaught::clearHidingFlags() {
+    const engine::GameObject* body = player.get();
+    const engine::Transform* root = vexa.get();
+    if (!body || !root || !root->gameObject().getComponent<EnemyAIVexa>()) {
+        // A player without an enemy (a room of other tests) has nothing to clear; said once.
+        if (!reportedNoEnemy_) {
+            reportedNoEnemy_ = true;
+            world().log().warning("playerCaught on \"" + gameObject().path() +
+                                  "\": no player or no enemy; the hiding flags are left alone");
+        }
+        return;
+    }
+    // Out of hiding, the enemy must not look for the player in a hiding place.
+    if (!body->activeInHierarchy()) {
+        return;
+    }
+    EnemyAIVexa& e = enemy();
+    e.playerHidingUnderBed = false;
+    e.playerHidingInCoffin = false;
+    e.playerHidingInCoffinBackyard = false;
+    e.playerHidingInCar = false;
+    e.hidingUnderBed1 = false;
+    e.hidingUnderBed2 = false;
+    e.hidingUnderBed3 = false;
+    e.hidingInCoffin4 = false;
+    e.hidingInCoffinBY = false;
+    e.hidingInCar = false;
+}
+
+void playerCaught::narrowView() {
+    engine::Camera& view = viewCamera();
+    if (view.fieldOfView <= kNarrowestView) {
+        world().log().info("StopFov True in PlayerCaught in Player");
+        stopFOV = true;
+        startFOV = false;
+    } else if (!stopFOV) {
+        view.fieldOfView -= world().time().dt() * kNarrowingRate;
+    }
+}
+
+EnemyAIVexa& playerCaught::enemy() const {
+    return enemy::of(vexa->gameObject());
+}
+
+engine::Camera& playerCaught::viewCamera() const {
+    return require<engine::Camera>(playerStop);
+}
+
+// ---- the freeze steps ---------------------------------------------------------------------------
 
 void playerCaught::stopWalking() {
     require<Footsteps>(footstepScriptHolder).stopwalk();
@@ -49,6 +135,12 @@ void playerCaught::hideControls() {
     bedButton3->setActive(false);
 }
 
+void playerCaught::hideHidingButtons() {
+    CoffinButton1->setActive(false);
+    CoffinButton2->setActive(false);
+    CarButton->setActive(false);
+}
+
 void playerCaught::takePlayer() {
     peers::set(*dooropener, "openDoors", "playerTaken", true);
     peers::set(*seeHolder, "PickUp", "playerTaken", true);
@@ -64,27 +156,99 @@ void playerCaught::playDeath() {
     anim.crossFade(kDeathClip);
 }
 
+void playerCaught::turnEyeTowards(const engine::Transform& attacker) {
+    engine::Transform& eye = *playerEye;
+    const engine::Vec3 turned = rotateTowards(eye.forward(), attacker.position() - eye.position(),
+                                              speed * world().time().dt());
+    eye.setRotation(engine::lookRotation(turned));
+}
+
+void playerCaught::playCaughtSoundOnce() {
+    if (soundPlaying) {
+        return;
+    }
+    soundPlaying = true;
+    // The sound table belongs to the house; a scene without it still ends the day.
+    engine::GameObject* holder = soundHolder.get();
+    auto* table = holder ? holder->getComponent<soundEffects>() : nullptr;
+    if (!table) {
+        return;
+    }
+    if (world().settings().getInt(keys::NightMareOnOff) == 1) {
+        table->playerCaughtNightmare();
+    } else {
+        table->playerCaught();
+    }
+}
+
 void playerCaught::endTheDay() {
     explodingPlayer = false;
     vexaTakePlayer = false;
     spiderBitePlayer = false;
-    peers::call(*gameController, "endDay", "EndDay");
+    // Runs here, on the capture component; a day that is already ending ignores it.
+    startSequence(require<endDay>(gameController).EndDay());
+}
+
+// ---- the deaths ---------------------------------------------------------------------------------
+
+engine::Sequence playerCaught::faceVexa() {
+    turnEyeTowards(*vexaEye);
+    stopWalking();
+    stopPlayer();
+    require<playerInBeartrap>(gameController).playerHit();
+    hideControls();
+    hideHidingButtons();
+    takePlayer();
+    dropHeldItem();
+    playCaughtSoundOnce();
+    if (enemy().playerCaughtLastTime) {
+        co_await engine::waitSeconds(kBeforeDeathClip);
+        viewCamera().fieldOfView = kNormalView;
+        playDeath();
+    }
+    co_await engine::waitSeconds(kLastStepDelay);
+    endTheDay();
+}
+
+engine::Sequence playerCaught::faceSpider() {
+    turnEyeTowards(*spiderPos);
+    stopWalking();
+    stopPlayer();
+    hideControls();
+    hideHidingButtons();
+    takePlayer();
+    dropHeldItem();
+    // The bite's own sound has already played.
+    soundPlaying = true;
+    if (enemy().playerCaughtLastTime) {
+        playDeath();
+    }
+    co_await engine::waitSeconds(kLastStepDelay);
+    endTheDay();
+}
+
+engine::Sequence playerCaught::playerExplode() {
+    return fallOrExplosion();
 }
 
 engine::Sequence playerCaught::fallingDead() {
+    return fallOrExplosion();
+}
+
+engine::Sequence playerCaught::fallOrExplosion() {
     stopWalking();
     stopPlayer();
     require<playerInBeartrap>(gameController).playerStuck();
     require<playerCrawl>(playerHukaKnapp).standUp();
     hideControls();
-    // The coffin and car buttons stay as they are after a fall.
+    // The coffin and car buttons stay as they are after a fall or an explosion.
     takePlayer();
     dropHeldItem();
     playDeath();
-    if (enemy::of(vexa->gameObject()).ragdollSpawn) {
+    if (enemy().ragdollSpawn) {
         peers::set(*gameController, "vexaRestart", "playerFallDead", true);
     }
-    co_await engine::waitSeconds(0.2);
+    co_await engine::waitSeconds(kLastStepDelay);
     endTheDay();
 }
 
@@ -95,6 +259,10 @@ void playerCaught::registerType(engine::World& world) {
         .field("spiderBitePlayer", &playerCaught::spiderBitePlayer)
         .field("explodingPlayer", &playerCaught::explodingPlayer)
         .field("vexa", &playerCaught::vexa)
+        .field("vexaEye", &playerCaught::vexaEye)
+        .field("spiderPos", &playerCaught::spiderPos)
+        .field("playerEye", &playerCaught::playerEye)
+        .field("speed", &playerCaught::speed)
         .field("joystick", &playerCaught::joystick)
         .field("swipe", &playerCaught::swipe)
         .field("duckaKnapp", &playerCaught::duckaKnapp)
@@ -110,10 +278,20 @@ void playerCaught::registerType(engine::World& world) {
         .field("playerStop", &playerCaught::playerStop)
         .field("MainCam", &playerCaught::MainCam)
         .field("playerStopscript", &playerCaught::playerStopscript)
+        .field("stopFOV", &playerCaught::stopFOV)
+        .field("startFOV", &playerCaught::startFOV)
+        .field("soundHolder", &playerCaught::soundHolder)
+        .field("soundPlaying", &playerCaught::soundPlaying)
         .field("gameController", &playerCaught::gameController)
         .field("bedButton1", &playerCaught::bedButton1)
         .field("bedButton2", &playerCaught::bedButton2)
         .field("bedButton3", &playerCaught::bedButton3)
+        .field("CoffinButton1", &playerCaught::CoffinButton1)
+        .field("CoffinButton2", &playerCaught::CoffinButton2)
+        .field("CarButton", &playerCaught::CarButton)
+        .method("faceVexa", &playerCaught::faceVexa)
+        .method("faceSpider", &playerCaught::faceSpider)
+        .method("playerExplode", &playerCaught::playerExplode)
         .method("fallingDead", &playerCaught::fallingDead);
 }
 
