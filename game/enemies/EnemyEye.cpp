@@ -66,6 +66,11 @@ void EnemyEye::update() {
     EnemyAIVexa& enemy = require<EnemyAIVexa>(vexa);
     const engine::Vec3 from = eye.position();
     const engine::Vec3 to = player.position();
+    // The camera looks from the eye point. On the eye object itself this changes nothing; a
+    // sight object of its own (the house's, beside the actor) is carried along with the eye.
+    if (&eye != &transform()) {
+        transform().setPositionAndRotation(from, eye.rotation());
+    }
 
     Look look;
     look.viewport = cam->worldToViewportPoint(to);

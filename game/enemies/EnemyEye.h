@@ -25,7 +25,9 @@ public:
     // As supplied, the layers the sight line ignores; at start it is replaced by its complement,
     // the layers the line tests.
     int layerMask = kDefaultIgnoredLayers;
-    engine::Handle<engine::Transform> myTransform; // the eye point
+    // The eye point: start of the sight line, origin of the distance, and where the camera
+    // looks from (an object of its own is kept there).
+    engine::Handle<engine::Transform> myTransform;
     // The player; any object bearing its object's name counts as the player on the line.
     engine::Handle<engine::Transform> target;
     engine::Handle<engine::Camera> cam;      // on this object, taken at start: the field of vision
