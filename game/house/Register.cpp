@@ -4,6 +4,7 @@
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/soundEffects.h"
+#include "game/house/stratFallTimer.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerHouseTypes(engine::World& world) {
     backgroundSound::registerType(world);
     BearTrap::registerType(world);
     organicBeartrap::registerType(world);
+    stratFallTimer::registerType(world);
 }
 
 } // namespace game

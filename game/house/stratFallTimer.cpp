@@ -1,0 +1,29 @@
+#include "game/house/stratFallTimer.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/house/backgroundSound.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Require.h"
+
+namespace game {
+
+void stratFallTimer::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player")) {
+        return;
+    }
+    // Entering again repeats the same writes; the volumes stay where they are.
+    require<FPSControllerNEW>(player).fallTimerStarted = true;
+    require<backgroundSound>(Sound1).fadeDown = true;
+    require<backgroundSound>(Sound2).fadeUp = true;
+}
+
+void stratFallTimer::registerType(engine::World& world) {
+    world.types()
+        .add<stratFallTimer>("stratFallTimer")
+        .field("player", &stratFallTimer::player)
+        .field("Sound1", &stratFallTimer::Sound1)
+        .field("Sound2", &stratFallTimer::Sound2);
+}
+
+} // namespace game
