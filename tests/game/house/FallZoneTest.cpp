@@ -37,7 +37,9 @@ TEST(FallZone, OnlyThePlayerArmsTheFallAndTurnsTheAmbience) {
 }
 
 TEST(FallZone, TheShippedSceneArmsItsFallZones) {
-    auto world = vexa::makeWorld({});
+    vexa::RuntimeOptions options;
+    options.assets = vexa::defaultAssetRoot();
+    auto world = vexa::makeWorld(options);
     World& w = *world;
     w.log().setStderrEnabled(false);
     ASSERT_TRUE(w.loadSceneNow("Scene"));
