@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target vexa
-exec ./build/release/app/vexa "$@"
+# The menus come later; until then the game starts in the house itself.
+exec ./build/release/app/vexa --scene Scene "$@"
