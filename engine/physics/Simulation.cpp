@@ -306,6 +306,20 @@ bool Simulation::queryAccepts(const btCollisionObject& o, int child, const Query
 
 namespace {
 
+// What every query callback lets through: tagged objects of the masked layers, triggers only when
+// asked, never the excluded object.
+bool passesQueryFilter(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectTag* t = tagOf(o);
+    if (!t || o == filter.exclude) {
+        return false;
+    }
+    if (t->trigger && filter.triggers == QueryTriggers::Ignore) {
+        return false;
+    }
+    return anyLayerIn(*t, filter.mask);
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& f, bool all,
                 std::function<bool(const btCollisionObject&, int)> accepts)
@@ -315,15 +329,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const ObjectTag* t = tagOf(o);
-        if (!t || o == filter_.exclude) {
-            return false;
-        }
-        if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
-            return false;
-        }
-        return anyLayerIn(*t, filter_.mask);
+        return passesQueryFilter(proxy, filter_);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -468,15 +474,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         : dir_(dir), filter_(f), accepts_(std::move(accepts)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const ObjectTag* t = tagOf(o);
-        if (!t || o == filter_.exclude) {
-            return false;
-        }
-        if (t->trigger && filter_.triggers == QueryTriggers::Ignore) {
-            return false;
-        }
-        return anyLayerIn(*t, filter_.mask);
+        return passesQueryFilter(proxy, filter_);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
