@@ -121,7 +121,8 @@ private:
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name",     "tag",      "layer", "active",     "static",
     "position", "rotation", "scale", "components", "children"};
-const std::set<std::string, std::less<>> kFileKeys = {"include", "templates", "objects"};
+const std::set<std::string, std::less<>> kFileKeys = {"include", "templates", "objects", "amend"};
+const std::set<std::string, std::less<>> kAmendKeys = {"path", "components", "children"};
 
 class Builder {
 public:
@@ -167,6 +168,16 @@ public:
             }
         }
         stack_.erase(key);
+        if (auto it = j.find("amend"); it != j.end()) {
+            if (!it->is_array()) {
+                errors_.push_back(
+                    name + ": \"amend\" is a list of {\"path\": ..., \"components\": [...]}");
+            } else {
+                for (const auto& a : *it) {
+                    amends_.emplace_back(&a, name);
+                }
+            }
+        }
         for (const char* section : {"templates", "objects"}) {
             auto it = j.find(section);
             if (it == j.end()) {
@@ -282,6 +293,49 @@ public:
         pending_.push_back({&c, &j, file, path});
     }
 
+    // Amendments add components and children to an object another file made, or set fields of a
+    // component it already has; they run once every file's objects exist.
+    void amend() {
+        LoadContext ctx(world_, staged_);
+        for (const auto& [a, file] : amends_) {
+            if (!a->is_object() || !a->contains("path") || !(*a)["path"].is_string()) {
+                errors_.push_back(file + ": an amendment needs a \"path\" string");
+                continue;
+            }
+            const std::string path = (*a)["path"].get<std::string>();
+            for (const auto& [k, v] : a->items()) {
+                if (!kAmendKeys.count(k)) {
+                    errors_.push_back(file + ": amend \"" + path + "\": unknown key \"" + k + "\"");
+                }
+            }
+            std::string error;
+            GameObject* o = ctx.resolveObject(path, error);
+            if (!o) {
+                errors_.push_back(file + ": amend \"" + path + "\": " + error);
+                continue;
+            }
+            if (auto it = a->find("components"); it != a->end() && it->is_array()) {
+                for (const auto& c : *it) {
+                    const TypeInfo* info =
+                        c.is_object() && c.contains("type") && c["type"].is_string()
+                            ? world_.types().find(c["type"].get<std::string>())
+                            : nullptr;
+                    Component* existing = info ? o->getComponent(info->name) : nullptr;
+                    if (existing) {
+                        pending_.push_back({existing, &c, file, path});
+                    } else {
+                        component(*o, c, file, path);
+                    }
+                }
+            }
+            if (auto it = a->find("children"); it != a->end() && it->is_array()) {
+                for (const auto& c : *it) {
+                    object(c, file, o, path, o->isTemplate());
+                }
+            }
+        }
+    }
+
     void fields() {
         LoadContext ctx(world_, staged_);
         for (const auto& p : pending_) {
@@ -324,6 +378,7 @@ private:
     std::vector<std::unique_ptr<Json>> docs_;
     std::vector<PendingComponent> pending_;
     std::vector<std::pair<GameObject*, bool>> activeFlags_;
+    std::vector<std::pair<const Json*, std::string>> amends_;
     std::set<std::string> stack_;
 };
 
@@ -345,6 +400,7 @@ std::vector<std::string> SceneLoader::stageFile(const std::filesystem::path& fil
     {
         Builder b(world_, staged, errors);
         b.file(file);
+        b.amend();
         b.fields();
     }
     --world_.staging_;

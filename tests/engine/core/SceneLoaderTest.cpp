@@ -181,3 +181,31 @@ TEST_F(SceneFiles, IncludeCycleIsAnError) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], file("a.json") + ": include cycle");
 }
+
+TEST_F(SceneFiles, AmendmentsSetFieldsAndAddComponentsToObjectsOfOtherFiles) {
+    write("actor.json", R"({"objects": [{"name": "Enemy", "components": [
+        {"type": "Door", "speed": 3, "count": 1}]}]})");
+    write("links.json", R"({"amend": [
+        {"path": "Enemy", "components": [{"type": "Door", "count": 7, "target": "Room/Spot"}],
+         "children": [{"name": "Eye"}]}]})");
+    write("main.json", R"({"include": ["actor.json", "links.json"],
+        "objects": [{"name": "Room", "children": [{"name": "Spot"}]}]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(w->loadSceneNow("main", &errors)) << (errors.empty() ? "" : errors[0]);
+    GameObject* enemy = w->find("Enemy");
+    ASSERT_EQ(enemy->getComponents<Door>().size(), 1u); // amended, not added twice
+    const Door& d = *enemy->getComponent<Door>();
+    EXPECT_EQ(d.speed, 3.0f); // kept from the actor's own file
+    EXPECT_EQ(d.count, 7);
+    EXPECT_EQ(d.target.get(), w->find("Room/Spot"));
+    EXPECT_NE(w->find("Enemy/Eye"), nullptr);
+
+    write("bad.json", R"({"objects": [{"name": "A"}],
+        "amend": [{"path": "Nowhere", "components": []}, {"path": "A", "colour": 1}]})");
+    auto w2 = world();
+    EXPECT_FALSE(w2->loadSceneNow("bad", &errors));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], file("bad.json") + ": amend \"Nowhere\": no object at \"Nowhere\"");
+    EXPECT_EQ(errors[1], file("bad.json") + ": amend \"A\": unknown key \"colour\"");
+}
