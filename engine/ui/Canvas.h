@@ -40,7 +40,7 @@ public:
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
 
-    RectSpec spec() const;
+    RectSpec placement() const;
     // Screen pixels (origin bottom left) from the last UI pass, which runs every frame.
     const Rect& screenRect() const { return screenRect_; }
     // Resolved now through the parents up to the canvas, for code that moved a widget this

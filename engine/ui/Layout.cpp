@@ -34,17 +34,17 @@ ResolvedRect resolveCanvas(Vec2 screenPixels, float scaleFactor) {
     return r;
 }
 
-ResolvedRect resolveChild(const ResolvedRect& parent, const RectSpec& spec) {
+ResolvedRect resolveChild(const ResolvedRect& parent, const RectSpec& placement) {
     const Vec2 parentSize = parent.local.size();
-    const Vec2 anchorMin = parent.local.min + spec.anchorMin * parentSize;
-    const Vec2 anchorMax = parent.local.min + spec.anchorMax * parentSize;
-    const Vec2 size = anchorMax - anchorMin + spec.sizeDelta;
+    const Vec2 anchorMin = parent.local.min + placement.anchorMin * parentSize;
+    const Vec2 anchorMax = parent.local.min + placement.anchorMax * parentSize;
+    const Vec2 size = anchorMax - anchorMin + placement.sizeDelta;
     const Vec2 pivotInParent =
-        anchorMin + (anchorMax - anchorMin) * spec.pivot + spec.anchoredPosition;
+        anchorMin + (anchorMax - anchorMin) * placement.pivot + placement.anchoredPosition;
 
     ResolvedRect r;
-    r.local = {-spec.pivot * size, (Vec2(1, 1) - spec.pivot) * size};
-    r.toScreen = parent.toScreen * Affine2{spec.scale, pivotInParent};
+    r.local = {-placement.pivot * size, (Vec2(1, 1) - placement.pivot) * size};
+    r.toScreen = parent.toScreen * Affine2{placement.scale, pivotInParent};
     r.screen = r.toScreen.apply(r.local);
     return r;
 }

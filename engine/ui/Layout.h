@@ -66,6 +66,6 @@ float canvasScaleFactor(Vec2 screenPixels, Vec2 referenceResolution, float match
 ResolvedRect resolveCanvas(Vec2 screenPixels, float scaleFactor);
 
 // A child placed in its parent's rectangle.
-ResolvedRect resolveChild(const ResolvedRect& parent, const RectSpec& spec);
+ResolvedRect resolveChild(const ResolvedRect& parent, const RectSpec& placement);
 
 } // namespace engine

@@ -275,7 +275,7 @@ void UiService::layout() {
         } else {
             const ResolvedRect& parent = nodes_[static_cast<size_t>(n.parent)].resolved;
             RectTransform* rt = n.rect.get();
-            n.resolved = rt ? resolveChild(parent, rt->spec()) : parent;
+            n.resolved = rt ? resolveChild(parent, rt->placement()) : parent;
         }
         if (RectTransform* rt = n.rect.get()) {
             rt->screenRect_ = n.resolved.screen;
@@ -336,7 +336,7 @@ std::optional<Rect> UiService::resolveNow(const GameObject& object) const {
     chain.pop_back(); // the canvas itself covers the screen
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (const auto* rt = (*it)->getComponent<RectTransform>()) {
-            r = resolveChild(r, rt->spec());
+            r = resolveChild(r, rt->placement());
         }
     }
     return r.screen;

@@ -48,7 +48,7 @@ void Canvas::registerType(TypeRegistry& types) {
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
-RectSpec RectTransform::spec() const {
+RectSpec RectTransform::placement() const {
     const Vec3 s = transform().localScale();
     return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, {s.x, s.y}};
 }
