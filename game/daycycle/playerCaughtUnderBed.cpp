@@ -11,7 +11,7 @@
 #include "game/enemies/TeddyMusic.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
-#include "game/player/Peers.h"
+#include "game/common/Peers.h"
 
 namespace game {
 

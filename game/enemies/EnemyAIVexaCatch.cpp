@@ -13,7 +13,7 @@
 #include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
 #include "game/house/soundEffects.h"
-#include "game/player/Peers.h"
+#include "game/common/Peers.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/settings/Settings.h"
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemyAIVexa.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 #include "game/player/playerCrawl.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/common/NoiseTarget.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Hearing.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/house/backgroundSound.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 #include "game/shell/saveSensitivityData.h"
 
 namespace game {

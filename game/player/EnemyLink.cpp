@@ -1,8 +1,8 @@
 #include "game/player/EnemyLink.h"
 
 #include "game/enemies/EnemyAIVexa.h"
-#include "game/player/Peers.h"
-#include "game/player/Require.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 
 namespace game::enemy {
 

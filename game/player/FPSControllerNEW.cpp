@@ -12,8 +12,8 @@
 #include "game/player/EnemyLink.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "game/player/Peers.h"
-#include "game/player/Require.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 #include "game/player/playerFallingSound.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
 #include "game/common/SettingsKeys.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

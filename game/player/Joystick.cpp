@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/player/Footsteps.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

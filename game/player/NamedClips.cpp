@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/Peers.h"
-#include "game/player/Require.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 
 namespace game {
 

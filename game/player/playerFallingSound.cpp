@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/player/Require.h"
+#include "game/common/Require.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/player/Peers.h"
+#include "game/common/Peers.h"
 
 namespace game {
 

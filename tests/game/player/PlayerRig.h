@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "game/player/Peers.h"
+#include "game/common/Peers.h"
 
 namespace rig {
 

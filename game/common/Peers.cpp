@@ -1,4 +1,4 @@
-#include "game/player/Peers.h"
+#include "game/common/Peers.h"
 
 #include <string>
 
