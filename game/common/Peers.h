@@ -1,7 +1,7 @@
 #pragma once
-// The player's reach into components of other parts of the game (the sound table, the enemy's
-// eye, the use rays, the inventory, the day cycle) through the type registry, by the registered
-// type, field and method names that the scene data uses anyway.
+// Reach into components of other parts of the game (the sound table, the enemy's eye, the use
+// rays, the inventory, the day cycle) through the type registry, by the registered type, field
+// and method names that the scene data uses anyway.
 //
 // A type that this build does not register is a part of the game that is not there yet: the call
 // does nothing and returns false. An object that lacks a registered component, or a component
