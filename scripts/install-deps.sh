@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libbullet-dev librecast-dev
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libglm-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libglm-dev libstb-dev
+  fonts-dejavu-core
   libfribidi-dev libopenal-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
