@@ -9,8 +9,11 @@ function(vexa_target_defaults target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(VEXA_SANITIZE)
+    # The sanitizers' instrumentation makes GCC 12 see uninitialised reads in std::regex and
+    # std::function that are not there.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                           -fno-sanitize-recover=undefined)
+                           -fno-sanitize-recover=undefined
+                           $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
