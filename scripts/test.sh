@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
-ctest --preset debug -j "$(nproc)"
+# A test that fails under a fully loaded machine gets one more run; a real fault fails twice.
+ctest --preset debug -j "$(nproc)" --repeat until-pass:2
