@@ -13,6 +13,32 @@ engine::AudioSource& ownAudioSource(const engine::Component& c) {
                                      c.gameObject().path() + "\"");
 }
 
+void fadeMusicIn(engine::AudioSource& source, bool& musicOn, bool& startMusic, float rate,
+                 float full, float dt) {
+    if (!musicOn) {
+        source.setVolume(source.volume + rate * dt);
+        if (source.volume >= full) {
+            source.setVolume(full);
+            musicOn = true;
+        }
+    }
+    if (!startMusic) {
+        startMusic = true;
+        source.play();
+    }
+}
+
+bool fadeMusicOutAndStop(engine::AudioSource& source, bool& startFade, float rate, float dt) {
+    source.setVolume(source.volume - rate * dt);
+    if (source.volume > 0.0f) {
+        return false;
+    }
+    startFade = false;
+    source.setVolume(0.0f);
+    source.stop();
+    return true;
+}
+
 namespace {
 
 const SoundClip* pick(engine::World& w, const std::vector<SoundClip>& clips) {
@@ -80,45 +106,25 @@ void EndVexaSound::registerType(engine::World& world) {
 void fadeUpDownVexaHunt::update() {
     engine::AudioSource& source = ownAudioSource(*this);
     const float dt = world().time().dt();
-    auto fadeOutAndStop = [&](float rate) {
-        source.setVolume(source.volume - rate * dt);
-        if (source.volume > 0.0f) {
-            return false;
-        }
-        startFade = false;
-        source.setVolume(0.0f);
-        source.stop();
-        return true;
-    };
     if (playerCaught) {
         musicOn = false;
         startMusic = false;
         if (vexaSmackPlayer) {
-            if (fadeOutAndStop(kStrikeFadeOut)) {
+            if (fadeMusicOutAndStop(source, startFade, kStrikeFadeOut, dt)) {
                 playerCaught = false;
                 vexaSmackPlayer = false;
             }
-        } else if (fadeOutAndStop(kSlowFadeOut)) {
+        } else if (fadeMusicOutAndStop(source, startFade, kSlowFadeOut, dt)) {
             playerCaught = false;
         }
     } else if (vexaDead) {
         musicOn = false;
         startMusic = false;
-        if (fadeOutAndStop(kSlowFadeOut)) {
+        if (fadeMusicOutAndStop(source, startFade, kSlowFadeOut, dt)) {
             vexaDead = false;
         }
     } else if (startFade) {
-        if (!musicOn) {
-            source.setVolume(source.volume + kFadeIn * dt);
-            if (source.volume >= kFullVolume) {
-                source.setVolume(kFullVolume);
-                musicOn = true;
-            }
-        }
-        if (!startMusic) {
-            startMusic = true;
-            source.play();
-        }
+        fadeMusicIn(source, musicOn, startMusic, kFadeIn, kFullVolume, dt);
     } else {
         musicOn = false;
         startMusic = false;

@@ -79,4 +79,11 @@ public:
 // The same source of the game-wide rule: a component's own audio source, or an error naming it.
 engine::AudioSource& ownAudioSource(const engine::Component& c);
 
+// The two steps every music fader shares. Fading in raises the volume to `full` (then `musicOn`)
+// and starts the music once per fade (`startMusic`).
+void fadeMusicIn(engine::AudioSource& source, bool& musicOn, bool& startMusic, float rate,
+                 float full, float dt);
+// Fading out to silence stops the music and clears `startFade`; true in the frame it stops.
+bool fadeMusicOutAndStop(engine::AudioSource& source, bool& startFade, float rate, float dt);
+
 } // namespace game

@@ -12,25 +12,11 @@ void fadeUpDownTeddyMusic::update() {
     if (playerCaught) {
         musicOn = false;
         startMusic = false;
-        source.setVolume(source.volume - kDayEndFadeOut * dt);
-        if (source.volume <= 0.0f) {
-            startFade = false;
-            source.setVolume(0.0f);
-            source.stop();
+        if (fadeMusicOutAndStop(source, startFade, kDayEndFadeOut, dt)) {
             playerCaught = false;
         }
     } else if (startFade) {
-        if (!musicOn) {
-            source.setVolume(source.volume + kFadeIn * dt);
-            if (source.volume >= kFullVolume) {
-                musicOn = true;
-                source.setVolume(kFullVolume);
-            }
-        }
-        if (!startMusic) {
-            startMusic = true;
-            source.play();
-        }
+        fadeMusicIn(source, musicOn, startMusic, kFadeIn, kFullVolume, dt);
     } else {
         musicOn = false;
         startMusic = false;
