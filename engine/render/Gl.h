@@ -38,56 +38,40 @@ private:
     GLuint id_ = 0;
 };
 
-inline void deleteBuffer(GLuint id) {
-    glDeleteBuffers(1, &id);
-}
-inline void deleteVertexArray(GLuint id) {
-    glDeleteVertexArrays(1, &id);
-}
-inline void deleteTexture(GLuint id) {
-    glDeleteTextures(1, &id);
-}
-inline void deleteFramebuffer(GLuint id) {
-    glDeleteFramebuffers(1, &id);
-}
-inline void deleteRenderbuffer(GLuint id) {
-    glDeleteRenderbuffers(1, &id);
+// Objects made and freed in batches by GL (glGen*/glDelete*), one name at a time here.
+template <void (*Free)(GLsizei, const GLuint*)> void freeOne(GLuint id) {
+    Free(1, &id);
 }
 inline void deleteProgram(GLuint id) {
     glDeleteProgram(id);
 }
 
-using Buffer = Object<deleteBuffer>;
-using VertexArray = Object<deleteVertexArray>;
-using Texture = Object<deleteTexture>;
-using Framebuffer = Object<deleteFramebuffer>;
-using Renderbuffer = Object<deleteRenderbuffer>;
+using Buffer = Object<freeOne<glDeleteBuffers>>;
+using VertexArray = Object<freeOne<glDeleteVertexArrays>>;
+using Texture = Object<freeOne<glDeleteTextures>>;
+using Framebuffer = Object<freeOne<glDeleteFramebuffers>>;
+using Renderbuffer = Object<freeOne<glDeleteRenderbuffers>>;
 using Program = Object<deleteProgram>;
 
-inline Buffer makeBuffer() {
+template <class Owner, void (*Make)(GLsizei, GLuint*)> Owner makeOne() {
     GLuint id = 0;
-    glGenBuffers(1, &id);
-    return Buffer(id);
+    Make(1, &id);
+    return Owner(id);
+}
+inline Buffer makeBuffer() {
+    return makeOne<Buffer, glGenBuffers>();
 }
 inline VertexArray makeVertexArray() {
-    GLuint id = 0;
-    glGenVertexArrays(1, &id);
-    return VertexArray(id);
+    return makeOne<VertexArray, glGenVertexArrays>();
 }
 inline Texture makeTexture() {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    return Texture(id);
+    return makeOne<Texture, glGenTextures>();
 }
 inline Framebuffer makeFramebuffer() {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    return Framebuffer(id);
+    return makeOne<Framebuffer, glGenFramebuffers>();
 }
 inline Renderbuffer makeRenderbuffer() {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    return Renderbuffer(id);
+    return makeOne<Renderbuffer, glGenRenderbuffers>();
 }
 
 // Compiles and links; throws std::runtime_error with the driver's log on failure.
