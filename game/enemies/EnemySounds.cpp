@@ -39,6 +39,14 @@ bool fadeMusicOutAndStop(engine::AudioSource& source, bool& startFade, float rat
     return true;
 }
 
+void fadeMusicDown(engine::AudioSource& source, float rate, float dt) {
+    source.setVolume(source.volume - rate * dt);
+    if (source.volume <= 0.0f && source.isPlaying()) {
+        source.setVolume(0.0f);
+        source.stop();
+    }
+}
+
 namespace {
 
 const SoundClip* pick(engine::World& w, const std::vector<SoundClip>& clips) {
@@ -128,11 +136,7 @@ void fadeUpDownVexaHunt::update() {
     } else {
         musicOn = false;
         startMusic = false;
-        source.setVolume(source.volume - kFadeOut * dt);
-        if (source.volume <= 0.0f && source.isPlaying()) {
-            source.setVolume(0.0f);
-            source.stop();
-        }
+        fadeMusicDown(source, kFadeOut, dt);
     }
 }
 

@@ -85,5 +85,7 @@ void fadeMusicIn(engine::AudioSource& source, bool& musicOn, bool& startMusic, f
                  float full, float dt);
 // Fading out to silence stops the music and clears `startFade`; true in the frame it stops.
 bool fadeMusicOutAndStop(engine::AudioSource& source, bool& startFade, float rate, float dt);
+// The idle fader: the volume sinks and music still playing at silence is stopped.
+void fadeMusicDown(engine::AudioSource& source, float rate, float dt);
 
 } // namespace game

@@ -20,12 +20,7 @@ void fadeUpDownTeddyMusic::update() {
     } else {
         musicOn = false;
         startMusic = false;
-        source.setVolume(source.volume - kFadeOut * dt);
-        if (source.volume <= 0.0f && source.isPlaying()) {
-            startFade = false;
-            source.setVolume(0.0f);
-            source.stop();
-        }
+        fadeMusicDown(source, kFadeOut, dt);
     }
 }
 
