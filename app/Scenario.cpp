@@ -283,16 +283,15 @@ json watchValue(engine::World& world, const std::string& expr) {
 }
 
 int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE* out) {
+    auto byTime = [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; };
     std::vector<ScriptEvent> pending = options.script;
+    std::stable_sort(pending.begin(), pending.end(), byTime);
     double clock = 0;
     double nextPrint = options.watchEvery;
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / options.dt));
     for (int64_t frame = 0; frame < frames; ++frame) {
+        // Events due by the start of this frame; `pending` is kept in time order.
         std::vector<ScriptEvent> followUps;
-        // Events due by the start of this frame, in time order.
-        std::stable_sort(
-            pending.begin(), pending.end(),
-            [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
         size_t used = 0;
         while (used < pending.size() && pending[used].time <= clock + 1e-9) {
             if (auto err = applyEvent(world, pending[used], followUps); !err.empty()) {
@@ -301,7 +300,10 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
             ++used;
         }
         pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
-        pending.insert(pending.end(), followUps.begin(), followUps.end());
+        if (!followUps.empty()) {
+            pending.insert(pending.end(), followUps.begin(), followUps.end());
+            std::stable_sort(pending.begin(), pending.end(), byTime);
+        }
 
         world.frame(options.dt);
         clock = static_cast<double>(frame + 1) * options.dt;
