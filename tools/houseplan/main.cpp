@@ -11,7 +11,6 @@
 
 #include "app/Runtime.h"
 #include "engine/render/TextureImage.h"
-#include "engine/settings/Settings.h"
 #include "engine/ui/Font.h"
 #include "tools/houseplan/Plan.h"
 
@@ -77,8 +76,6 @@ int main(int argc, char** argv) {
     }
     auto world = vexa::makeWorld({o.assets, 1, true, nullptr});
     world->log().setStderrEnabled(false);
-    auto& settings = world->addService<engine::MemorySettings>();
-    world->exposeServiceAs<engine::Settings>(settings);
     std::vector<std::string> errors;
     if (!world->loadSceneNow(o.scene, &errors)) {
         std::fprintf(stderr, "houseplan: scene \"%s\" did not load:\n", o.scene.c_str());

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "engine/settings/Settings.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path assets = argc > 1 ? argv[1] : vexa::defaultAssetRoot();
@@ -32,8 +31,6 @@ int main(int argc, char** argv) {
     for (const auto& name : scenes) {
         auto world = vexa::makeWorld({assets, 1, true, nullptr});
         world->log().setStderrEnabled(false);
-        auto& settings = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(settings);
         std::vector<std::string> errors;
         if (world->loadSceneNow(name, &errors)) {
             std::printf("ok    %s (%zu objects)\n", name.c_str(), world->objectCount());
