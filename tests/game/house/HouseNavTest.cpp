@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/house/HouseWorld.h"
+#include "tests/game/house/HouseWorld.h"
 
 #if __has_include("engine/nav/Navigation.h")
 #include "engine/nav/Navigation.h"

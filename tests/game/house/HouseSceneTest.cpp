@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/house/HouseWorld.h"
+#include "tests/game/house/HouseWorld.h"
 
 #if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/house/HouseWorld.h"
+#include "tests/game/house/HouseWorld.h"
 
 #if __has_include("tools/houseplan/Plan.h") && defined(HOUSE_TEST_HAS_PLAN)
 #include "tools/houseplan/Plan.h"

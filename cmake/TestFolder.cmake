@@ -1,0 +1,26 @@
+# One test program per test folder, built from every *Test.cpp in it, so a new test file needs no
+# edit of a list. Other files (shared rigs, fuzzers, data) are left alone.
+#
+#   vexa_test_folder(<target> LINK <libraries...> [DEFINITIONS <defs...>]
+#                    [DEPENDS <targets...>] [PROPERTIES <ctest properties...>])
+function(vexa_test_folder target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;DEFINITIONS;DEPENDS;PROPERTIES")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} holds no *Test.cpp for ${target}")
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest_main)
+  if(arg_DEFINITIONS)
+    target_compile_definitions(${target} PRIVATE ${arg_DEFINITIONS})
+  endif()
+  if(arg_DEPENDS)
+    add_dependencies(${target} ${arg_DEPENDS})
+  endif()
+  vexa_target_defaults(${target})
+  if(arg_PROPERTIES)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${arg_PROPERTIES})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
