@@ -145,7 +145,7 @@ std::string applyEvent(engine::World& world, const ScriptEvent& e,
     const auto& w = e.words;
     const std::string& cmd = w[0];
     if (cmd == "setting") {
-        world.settings().setInt(w[1], std::stoi(w[2]));
+        world.service<engine::Settings>().setInt(w[1], std::stoi(w[2]));
         return {};
     }
     if (!input) {
@@ -218,7 +218,7 @@ json roundNumbers(json v) {
 
 json watchValue(engine::World& world, const std::string& expr) {
     if (expr.rfind("setting:", 0) == 0) {
-        return world.settings().getInt(expr.substr(8));
+        return world.service<engine::Settings>().getInt(expr.substr(8));
     }
     if (expr.rfind("axis:", 0) == 0) {
         Input* in = world.findService<Input>();

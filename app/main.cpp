@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
 
     // Settings: a scenario starts from a file and writes nowhere; a game keeps them durably.
     if (!args.settingsFile.empty()) {
-        engine::Settings& s = world->settings(); // the runtime's in-memory store
+        engine::Settings& s = world->service<engine::Settings>(); // the runtime's in-memory store
         std::string text;
         if (!readFile(args.settingsFile, text)) {
             std::fprintf(stderr, "vexa: cannot read settings file %s\n", args.settingsFile.c_str());

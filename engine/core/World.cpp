@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/core/SceneLoader.h"
-#include "engine/settings/Settings.h"
 
 namespace engine {
 
@@ -23,10 +22,6 @@ World::~World() {
     while (!services_.empty()) {
         services_.pop_back();
     }
-}
-
-Settings& World::settings() const {
-    return service<Settings>();
 }
 
 void World::reportError(const Component& c, std::string_view what, std::string_view message) {

@@ -20,8 +20,6 @@
 
 namespace engine {
 
-class Settings;
-
 struct WorldConfig {
     std::filesystem::path assetRoot = "assets";
     uint64_t seed = 1;
@@ -70,7 +68,6 @@ public:
     const Assets& assets() const { return assets_; }
     Scheduler& scheduler() { return scheduler_; }
     const SlotTable& slots() const { return slots_; }
-    Settings& settings() const; // the Settings service
 
     // ---- objects
     GameObject& createObject(std::string name, GameObject* parent = nullptr);

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/endDay.h"
 #include "game/enemies/EnemyAIVexa.h"
@@ -14,8 +16,6 @@
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
-#include "game/common/Peers.h"
-#include "game/common/Require.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
 
@@ -174,7 +174,7 @@ void playerCaught::playCaughtSoundOnce() {
     if (!table) {
         return;
     }
-    if (world().settings().getInt(keys::NightMareOnOff) == 1) {
+    if (world().service<engine::Settings>().getInt(keys::NightMareOnOff) == 1) {
         table->playerCaughtNightmare();
     } else {
         table->playerCaught();

@@ -98,7 +98,7 @@ bool EnemyAIVexa::practice() const {
 }
 
 bool EnemyAIVexa::nightmare() const {
-    return world().settings().getInt(keys::NightMareOnOff) == 1;
+    return world().service<engine::Settings>().getInt(keys::NightMareOnOff) == 1;
 }
 
 engine::NavMeshAgent& EnemyAIVexa::agent() const {
@@ -171,7 +171,7 @@ void EnemyAIVexa::start() {
     }
     agent().speed = kPatrolSpeed;
 
-    difficulty_ = w.settings().getInt(keys::DiffData);
+    difficulty_ = w.service<engine::Settings>().getInt(keys::DiffData);
     const ChasePace pace = chasePaceFor(difficulty_);
     vexasVarSpeed = pace.agentSpeed;
     vexasAnimSpeed = pace.clipSpeed;
@@ -706,7 +706,7 @@ engine::Sequence EnemyAIVexa::dropBearTrap() {
     agent().speed = 0;
     droppingBeartrap = true;
     co_await engine::waitSeconds(1.0);
-    const bool organic = world().settings().getInt(keys::NightMareOnOff) != 0;
+    const bool organic = world().service<engine::Settings>().getInt(keys::NightMareOnOff) != 0;
     const GameObject& templ = organic ? *bearTrapOrganic : *bearTrap;
     world().instantiate(templ, bearTrapSP->position(), bearTrapSP->rotation());
     co_await engine::waitSeconds(1.0);

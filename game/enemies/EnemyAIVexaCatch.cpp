@@ -7,13 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/settings/Settings.h"
+#include "game/common/Peers.h"
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
 #include "game/house/soundEffects.h"
-#include "game/common/Peers.h"
 
 namespace game {
 
@@ -213,7 +213,7 @@ void placeBodyCopy(EnemyAIVexa& e, const EnemyAIVexa::Point& templ, bool shot) {
     }
     w.instantiate(templ->gameObject(), e.transform().position(), e.transform().rotation());
     setActiveIfAny(e.vexaDisaper, false);
-    const int difficulty = w.settings().getInt(keys::DiffData);
+    const int difficulty = w.service<engine::Settings>().getInt(keys::DiffData);
     if (const EnemyAIVexa::Object* notice = goneNotice(e, difficulty, shot)) {
         if (GameObject* text = notice->get()) {
             peers::set(*text, "VexaGoneText", "textOnOff", true);

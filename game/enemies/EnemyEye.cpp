@@ -4,9 +4,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
+#include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemyAIVexa.h"
-#include "game/common/Require.h"
 #include "game/player/playerCrawl.h"
 
 namespace game {
@@ -77,7 +77,8 @@ void EnemyEye::update() {
     const engine::Vec3 gap = to - from;
     look.distanceSquared = glm::dot(gap, gap);
     const bool crouching = require<playerCrawl>(playerCrouch).PlayerHukarSig;
-    seeRange = sightRange(world().settings().getInt(keys::DiffData), crouching, enemy.playerHiding);
+    seeRange = sightRange(world().service<engine::Settings>().getInt(keys::DiffData), crouching,
+                          enemy.playerHiding);
     look.range = seeRange;
 
     const auto hit = world().service<engine::PhysicsWorld>().linecast(from, to, testedLayers());

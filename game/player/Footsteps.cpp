@@ -8,8 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "game/common/SettingsKeys.h"
 #include "game/common/Require.h"
+#include "game/common/SettingsKeys.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ const Footsteps::Clips& Footsteps::currentClips() const {
         return footstepWater;
     }
     // Nightmare mode makes only the plain floors sticky.
-    if (world().settings().getInt(keys::NightMareOnOff) == 1) {
+    if (world().service<engine::Settings>().getInt(keys::NightMareOnOff) == 1) {
         return footstepConcreteSticky;
     }
     return footstepConcrete;

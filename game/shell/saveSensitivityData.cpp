@@ -8,7 +8,7 @@ namespace game {
 
 void saveSensitivityData::start() {
     world().keepAcrossLoads(gameObject());
-    const int stored = world().settings().getInt(keys::slideData);
+    const int stored = world().service<engine::Settings>().getInt(keys::slideData);
     sliderValue = stored == 0 ? kDefaultSensitivity : static_cast<float>(stored);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
@@ -334,7 +335,7 @@ TEST(Look, RatesFollowTheStoredSensitivityClampAndPitchOnlyWhileAllowed) {
         SCOPED_TRACE(testing::Message() << "slideData=" << row.slideData << " x=" << row.mouseX
                                         << " y=" << row.mouseY);
         auto w = rig::makeWorld();
-        w->settings().setInt("slideData", row.slideData);
+        w->service<engine::Settings>().setInt("slideData", row.slideData);
         rig::load(*w, "Rig.json");
         w->frame(0.02);
         if (!row.pitchAllowed) {
@@ -387,7 +388,7 @@ TEST_F(PlayerTest, FootstepsFollowTheFloorUnderThePlayerAndNightmareMakesOnlyPla
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "x=" << row.x << " nightmare=" << row.nightmare);
-        r.w().settings().setInt("NightMareOnOff", row.nightmare);
+        r.w().service<engine::Settings>().setInt("NightMareOnOff", row.nightmare);
         body().setPosition({row.x, 1.46f, 0});
         r.frames(2);
         r.audio().clear();

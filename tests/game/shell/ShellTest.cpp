@@ -44,12 +44,12 @@ TEST_F(ShellTest, TheSensitivityComesFromTheStoreWithZeroStandingFor150) {
     };
     for (const Row row : {Row{0, 150}, Row{10, 10}, Row{333, 333}, Row{600, 600}}) {
         SCOPED_TRACE(row.stored);
-        w->settings().setInt("slideData", row.stored);
+        w->service<engine::Settings>().setInt("slideData", row.stored);
         load();
         frames(1);
         EXPECT_EQ(get<saveSensitivityData>("SensitivityData").sliderValue, row.sensitivity);
         // Read, never written back.
-        EXPECT_EQ(w->settings().getInt("slideData"), row.stored);
+        EXPECT_EQ(w->service<engine::Settings>().getInt("slideData"), row.stored);
         for (GameObject* root : w->roots()) {
             if (root->name() == "SensitivityData") {
                 w->destroyImmediate(*root);
