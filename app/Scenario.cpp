@@ -1,51 +1,78 @@
 #include "app/Scenario.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
+#include "engine/window/WindowInput.h"
 
 namespace vexa {
 
 using engine::ButtonCommand;
 using engine::Input;
 using nlohmann::json;
+using Kind = ScriptEvent::Kind;
 
 namespace {
 
+// The axes the game's controls read.
+constexpr const char* kAxes[] = {"Vertical", "Horizontal", "Mouse X", "Mouse Y"};
+
+// A whole word as a finite number: "1e400", "nan", "1.5x" are not.
 bool toDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
+    const char* end = s.data() + s.size();
+    const auto [stop, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && stop == end && std::isfinite(out);
+}
+
+// A number from lo to hi, kept as a float (a tiny one such as 1e-50 becomes 0).
+bool toFloat(const std::string& s, double lo, double hi, float& out) {
+    double d = 0;
+    if (!toDouble(s, d) || d < lo || d > hi) {
         return false;
     }
+    out = static_cast<float>(d);
+    return true;
 }
 
 bool toInt(const std::string& s, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = s.data() + s.size();
+    const auto [stop, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && stop == end;
 }
 
 struct CommandShape {
     const char* name;
+    Kind kind;
     size_t minArgs;
     size_t maxArgs;
 };
 
-// Commands and how many words follow them; a path may contain spaces, so path commands take
-// the rest of the line.
+// Commands and how many words follow them; an unquoted path may contain spaces, so path commands
+// take the rest of the line.
+constexpr size_t kRest = 1000;
 constexpr CommandShape kCommands[] = {
-    {"axis", 2, 2},    {"touch", 4, 4},      {"press", 1, 99},     {"hold", 2, 99},
-    {"down", 1, 99},   {"up", 1, 99},        {"back", 0, 0},       {"key", 2, 2},
-    {"setting", 2, 2}, {"background", 0, 0}, {"foreground", 0, 0}, {"accel", 3, 3},
+    {"axis", Kind::Axis, 2, 2},
+    {"touch", Kind::Touch, 4, 4},
+    {"press", Kind::Press, 1, kRest},
+    {"hold", Kind::Hold, 2, kRest},
+    {"down", Kind::Down, 1, kRest},
+    {"up", Kind::Up, 1, kRest},
+    {"back", Kind::Back, 0, 0},
+    {"key", Kind::Key, 2, 2},
+    {"setting", Kind::Setting, 2, 2},
+    {"background", Kind::Background, 0, 0},
+    {"foreground", Kind::Foreground, 0, 0},
+    {"accel", Kind::Accel, 3, 3},
+    {"place", Kind::Place, 4, kRest},
 };
 
 std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -56,28 +83,67 @@ std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) 
     return out;
 }
 
+// Splits a line into words; a double-quoted word keeps its spaces. False on an open quote.
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                return false;
+            }
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            const size_t from = i;
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) &&
+                   line[i] != '"') {
+                ++i;
+            }
+            words.push_back(line.substr(from, i - from));
+        }
+    }
+    return true;
+}
+
+bool isButtonCommand(Kind k) {
+    return k == Kind::Press || k == Kind::Hold || k == Kind::Down || k == Kind::Up;
+}
+
+std::string at(const std::string& name, int line) {
+    return name + ":" + std::to_string(line) + ": ";
+}
+
 } // namespace
 
-std::optional<std::vector<ScriptEvent>> parseScript(const std::string& text,
-                                                    const std::string& name, std::string& error) {
-    std::vector<ScriptEvent> events;
+bool isKnownAxis(const std::string& name) {
+    return std::any_of(std::begin(kAxes), std::end(kAxes),
+                       [&](const char* a) { return name == a; });
+}
+
+std::optional<Script> parseScript(const std::string& text, const std::string& name,
+                                  std::string& error) {
+    Script script;
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    double latest = 0;
+    int latestLine = 0;
     while (std::getline(in, line)) {
         ++number;
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) {
-            w.push_back(s);
-        }
-        if (w.empty() || w[0][0] == '#') {
-            continue;
-        }
         auto fail = [&](const std::string& msg) {
-            error = name + ":" + std::to_string(number) + ": " + msg;
+            error = at(name, number) + msg;
             return std::nullopt;
         };
+        std::vector<std::string> w;
+        if (!splitWords(line, w)) {
+            return fail("a quote is not closed");
+        }
+        if (w.empty() || line.find_first_not_of(" \t\r") == line.find('#')) {
+            continue;
+        }
         ScriptEvent e;
         e.line = number;
         if (!toDouble(w[0], e.time) || e.time < 0) {
@@ -98,104 +164,197 @@ std::optional<std::vector<ScriptEvent>> parseScript(const std::string& text,
         const size_t args = w.size() - 2;
         if (args < shape->minArgs || args > shape->maxArgs) {
             return fail("\"" + w[1] + "\" takes " + std::to_string(shape->minArgs) +
-                        (shape->maxArgs > shape->minArgs ? " or more" : "") + " arguments");
+                        (shape->maxArgs > shape->minArgs ? " or more" : "") + " arguments, got " +
+                        std::to_string(args));
         }
-        e.words.assign(w.begin() + 1, w.end());
-        const std::string& cmd = e.words[0];
-        double d;
-        int n;
-        if (cmd == "axis" && !toDouble(e.words[2], d)) {
-            return fail("axis value must be a number");
-        }
-        if (cmd == "touch") {
-            if (!toInt(e.words[1], n) ||
-                (e.words[2] != "down" && e.words[2] != "move" && e.words[2] != "up") ||
-                !toDouble(e.words[3], d) || !toDouble(e.words[4], d)) {
-                return fail("touch FINGER down|move|up X Y");
+        e.kind = shape->kind;
+        switch (e.kind) {
+        case Kind::Axis:
+            e.name = w[2];
+            if (!isKnownAxis(e.name)) {
+                return fail("unknown axis \"" + e.name +
+                            "\" (Vertical, Horizontal, \"Mouse X\" or \"Mouse Y\")");
             }
-        }
-        if (cmd == "hold") {
-            if (!toDouble(e.words.back(), d) || d < 0) {
+            if (!toFloat(w[3], -1, 1, e.x)) {
+                return fail("axis value must be a number from -1 to 1, got \"" + w[3] + "\"");
+            }
+            break;
+        case Kind::Touch:
+            if (!toInt(w[2], e.number) || e.number < 0 || e.number > 99 ||
+                (w[3] != "down" && w[3] != "move" && w[3] != "up") ||
+                !toFloat(w[4], -1e5, 1e5, e.x) || !toFloat(w[5], -1e5, 1e5, e.y)) {
+                return fail("touch FINGER down|move|up X Y (finger 0 to 99, pixels within "
+                            "100000)");
+            }
+            e.phase = w[3][0];
+            break;
+        case Kind::Press:
+        case Kind::Down:
+        case Kind::Up:
+            e.name = joinFrom(w, 2, w.size());
+            break;
+        case Kind::Hold:
+            e.name = joinFrom(w, 2, w.size() - 1);
+            if (!toDouble(w.back(), e.seconds) || e.seconds < 0) {
                 return fail("hold PATH SECONDS");
             }
-        }
-        if (cmd == "key" && e.words[2] != "down" && e.words[2] != "up") {
-            return fail("key NAME down|up");
-        }
-        if (cmd == "setting" && !toInt(e.words[2], n)) {
-            return fail("setting KEY INTEGER");
-        }
-        if (cmd == "accel") {
-            for (size_t i = 1; i <= 3; ++i) {
-                if (!toDouble(e.words[i], d)) {
-                    return fail("accel X Y Z");
-                }
+            break;
+        case Kind::Key:
+            e.name = w[2];
+            if (w[3] != "down" && w[3] != "up") {
+                return fail("key NAME down|up");
             }
+            e.phase = w[3][0];
+            if (!engine::isKeyName(e.name)) {
+                script.warnings.push_back(at(name, number) + "\"" + e.name +
+                                          "\" is not a key name the window sends (\"w\", "
+                                          "\"space\", \"left shift\"...)");
+            }
+            break;
+        case Kind::Setting:
+            e.name = w[2];
+            if (!toInt(w[3], e.number)) {
+                return fail("setting KEY INTEGER (a 32-bit integer), got \"" + w[3] + "\"");
+            }
+            break;
+        case Kind::Accel:
+            if (!toFloat(w[2], -100, 100, e.x) || !toFloat(w[3], -100, 100, e.y) ||
+                !toFloat(w[4], -100, 100, e.z)) {
+                return fail("accel X Y Z (numbers from -100 to 100)");
+            }
+            break;
+        case Kind::Place: {
+            const size_t n = w.size();
+            e.name = joinFrom(w, 2, n - 3);
+            if (!toFloat(w[n - 3], -1e5, 1e5, e.x) || !toFloat(w[n - 2], -1e5, 1e5, e.y) ||
+                !toFloat(w[n - 1], -1e5, 1e5, e.z)) {
+                return fail("place PATH X Y Z (a position within 100000)");
+            }
+            break;
         }
-        events.push_back(std::move(e));
+        case Kind::Back:
+        case Kind::Background:
+        case Kind::Foreground:
+            break;
+        }
+        if (e.time < latest) {
+            script.warnings.push_back(
+                at(name, number) + "time " + w[0] + " comes before the time of line " +
+                std::to_string(latestLine) + "; the events run in time order");
+        } else {
+            latest = e.time;
+            latestLine = number;
+        }
+        script.events.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(),
+    std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
-    return events;
+    return script;
 }
 
-std::string applyEvent(engine::World& world, const ScriptEvent& e,
-                       std::vector<ScriptEvent>& followUps) {
-    Input* input = world.findService<Input>();
-    const auto& w = e.words;
-    const std::string& cmd = w[0];
-    if (cmd == "setting") {
-        world.service<engine::Settings>().setInt(w[1], std::stoi(w[2]));
-        return {};
-    }
-    if (!input) {
-        return "no input service";
-    }
-    if (cmd == "axis") {
-        input->setAxis(w[1], "script", std::stof(w[2]));
-    } else if (cmd == "touch") {
-        const int finger = std::stoi(w[1]);
-        const engine::Vec2 p{std::stof(w[3]), std::stof(w[4])};
-        if (w[2] == "down") {
-            input->touchDown(finger, p);
-        } else if (w[2] == "move") {
-            input->touchMove(finger, p);
-        } else {
-            input->touchUp(finger, p);
+void warnAfterEnd(Script& script, const std::string& name, double seconds) {
+    for (const ScriptEvent& e : script.events) {
+        if (e.time >= seconds) {
+            std::ostringstream msg;
+            msg << at(name, e.line) << "at " << e.time << " s, after the end of the run ("
+                << seconds << " s): never runs";
+            script.warnings.push_back(msg.str());
         }
-    } else if (cmd == "press") {
-        input->queueButton({joinFrom(w, 1, w.size()), ButtonCommand::Kind::Click});
-    } else if (cmd == "down") {
-        input->queueButton({joinFrom(w, 1, w.size()), ButtonCommand::Kind::Down});
-    } else if (cmd == "up") {
-        input->queueButton({joinFrom(w, 1, w.size()), ButtonCommand::Kind::Up});
-    } else if (cmd == "hold") {
-        const std::string path = joinFrom(w, 1, w.size() - 1);
-        input->queueButton({path, ButtonCommand::Kind::Down});
-        ScriptEvent up;
-        up.time = e.time + std::stod(w.back());
-        up.words = {"up"};
-        std::istringstream words(path);
-        for (std::string s; words >> s;) {
-            up.words.push_back(s);
+    }
+}
+
+std::string checkScriptTargets(engine::World& world, const Script& script,
+                               const std::string& name) {
+    for (const ScriptEvent& e : script.events) {
+        if (!isButtonCommand(e.kind) && e.kind != Kind::Place) {
+            continue;
         }
-        up.line = e.line;
-        followUps.push_back(std::move(up));
-    } else if (cmd == "back") {
-        input->pressBack();
-    } else if (cmd == "key") {
-        input->setKey(w[1], w[2] == "down");
-    } else if (cmd == "background") {
-        input->sendToBackground();
-    } else if (cmd == "foreground") {
-        input->bringToForeground();
-    } else if (cmd == "accel") {
-        input->setAcceleration({std::stof(w[1]), std::stof(w[2]), std::stof(w[3])});
+        engine::GameObject* o = world.findByPath(e.name);
+        if (!o) {
+            o = world.find(e.name);
+        }
+        if (!o) {
+            return at(name, e.line) + "no object at \"" + e.name + "\"";
+        }
+        if (isButtonCommand(e.kind) && !o->getComponent<engine::Button>() &&
+            !o->getComponent<engine::Toggle>() && !o->getComponent<engine::Dropdown>()) {
+            return at(name, e.line) + "\"" + e.name + "\" has no button, toggle or dropdown";
+        }
     }
     return {};
 }
 
 namespace {
+
+void applyEvent(engine::World& world, const ScriptEvent& e) {
+    if (e.kind == Kind::Setting) {
+        world.service<engine::Settings>().setInt(e.name, e.number);
+        return;
+    }
+    if (e.kind == Kind::Place) {
+        engine::GameObject* o = world.findByPath(e.name);
+        if (!o) {
+            o = world.find(e.name);
+        }
+        if (!o) {
+            world.log().error("script line " + std::to_string(e.line) + ": no object at \"" +
+                              e.name + "\" to place");
+            return;
+        }
+        o->transform().setPosition({e.x, e.y, e.z});
+        if (auto* physics = world.findService<engine::PhysicsWorld>()) {
+            physics->syncTransforms(); // the body is where the object now is
+        }
+        return;
+    }
+    Input* input = world.findService<Input>();
+    if (!input) {
+        world.log().error("script line " + std::to_string(e.line) + ": no input service");
+        return;
+    }
+    switch (e.kind) {
+    case Kind::Axis:
+        input->setAxis(e.name, "script", e.x);
+        break;
+    case Kind::Touch:
+        if (e.phase == 'd') {
+            input->touchDown(e.number, {e.x, e.y});
+        } else if (e.phase == 'm') {
+            input->touchMove(e.number, {e.x, e.y});
+        } else {
+            input->touchUp(e.number, {e.x, e.y});
+        }
+        break;
+    case Kind::Press:
+        input->queueButton({e.name, ButtonCommand::Kind::Click});
+        break;
+    case Kind::Hold:
+    case Kind::Down:
+        input->queueButton({e.name, ButtonCommand::Kind::Down});
+        break;
+    case Kind::Up:
+        input->queueButton({e.name, ButtonCommand::Kind::Up});
+        break;
+    case Kind::Back:
+        input->pressBack();
+        break;
+    case Kind::Key:
+        input->setKey(e.name, e.phase == 'd');
+        break;
+    case Kind::Background:
+        input->sendToBackground();
+        break;
+    case Kind::Foreground:
+        input->bringToForeground();
+        break;
+    case Kind::Accel:
+        input->setAcceleration({e.x, e.y, e.z});
+        break;
+    case Kind::Setting:
+    case Kind::Place:
+        break;
+    }
+}
 
 json vec(const engine::Vec3& v) {
     auto r = [](float f) { return std::round(static_cast<double>(f) * 1e5) / 1e5; };
@@ -216,6 +375,32 @@ json roundNumbers(json v) {
 
 } // namespace
 
+namespace {
+
+// "OBJECT_PATH/Component.field", split.
+struct FieldWatch {
+    std::string path, component, field;
+};
+
+std::optional<FieldWatch> splitFieldWatch(const std::string& expr) {
+    const auto slash = expr.rfind('/');
+    const std::string rest = expr.substr(slash == std::string::npos ? 0 : slash + 1);
+    const auto dot = rest.find('.');
+    if (slash == std::string::npos || dot == std::string::npos) {
+        return std::nullopt;
+    }
+    return FieldWatch{expr.substr(0, slash), rest.substr(0, dot), rest.substr(dot + 1)};
+}
+
+constexpr const char* kObjectFields[] = {"active", "activeSelf", "name", "tag"};
+constexpr const char* kTransformFields[] = {"position", "localPosition", "eulerAngles"};
+
+template <size_t N> bool oneOf(const std::string& s, const char* const (&names)[N]) {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return s == n; });
+}
+
+} // namespace
+
 json watchValue(engine::World& world, const std::string& expr) {
     if (expr.rfind("setting:", 0) == 0) {
         return world.service<engine::Settings>().getInt(expr.substr(8));
@@ -227,23 +412,13 @@ json watchValue(engine::World& world, const std::string& expr) {
     if (expr.rfind("exists:", 0) == 0) {
         return world.findByPath(expr.substr(7)) != nullptr;
     }
-    const auto slash = expr.rfind('/');
-    if (slash == std::string::npos) {
-        return nullptr;
-    }
-    const std::string path = expr.substr(0, slash);
-    const std::string rest = expr.substr(slash + 1);
-    const auto dot = rest.find('.');
-    if (dot == std::string::npos) {
-        return nullptr;
-    }
-    const std::string component = rest.substr(0, dot);
-    const std::string field = rest.substr(dot + 1);
-    engine::GameObject* o = world.findByPath(path);
+    const auto watch = splitFieldWatch(expr);
+    engine::GameObject* o = watch ? world.findByPath(watch->path) : nullptr;
     if (!o) {
         return nullptr;
     }
-    if (component == "GameObject") {
+    const std::string& field = watch->field;
+    if (watch->component == "GameObject") {
         if (field == "active") {
             return o->activeInHierarchy();
         }
@@ -258,7 +433,7 @@ json watchValue(engine::World& world, const std::string& expr) {
         }
         return nullptr;
     }
-    if (component == "Transform") {
+    if (watch->component == "Transform") {
         const auto& t = o->transform();
         if (field == "position") {
             return vec(t.position());
@@ -271,7 +446,7 @@ json watchValue(engine::World& world, const std::string& expr) {
         }
         return nullptr;
     }
-    engine::Component* c = o->getComponent(component);
+    engine::Component* c = o->getComponent(watch->component);
     if (!c) {
         return nullptr;
     }
@@ -282,28 +457,90 @@ json watchValue(engine::World& world, const std::string& expr) {
     return v ? roundNumbers(*v) : json();
 }
 
+std::string checkWatch(engine::World& world, const std::string& expr) {
+    if (expr.rfind("setting:", 0) == 0 || expr.rfind("exists:", 0) == 0) {
+        return expr.find(':') + 1 < expr.size() ? "" : "\"" + expr + "\" names nothing";
+    }
+    if (expr.rfind("axis:", 0) == 0) {
+        return isKnownAxis(expr.substr(5)) ? "" : "unknown axis \"" + expr.substr(5) + "\"";
+    }
+    const auto watch = splitFieldWatch(expr);
+    if (!watch) {
+        return "\"" + expr +
+               "\" is not OBJECT_PATH/Component.field, setting:KEY, axis:NAME or exists:PATH";
+    }
+    engine::GameObject* o = world.findByPath(watch->path);
+    if (!o) {
+        return "no object at \"" + watch->path + "\"";
+    }
+    const std::string& field = watch->field;
+    if (watch->component == "GameObject" || watch->component == "Transform") {
+        const bool known = watch->component == "GameObject" ? oneOf(field, kObjectFields)
+                                                            : oneOf(field, kTransformFields);
+        return known ? "" : watch->component + " has no watchable field \"" + field + "\"";
+    }
+    engine::Component* c = o->getComponent(watch->component);
+    if (!c) {
+        return "\"" + watch->path + "\" has no " + watch->component;
+    }
+    if (field != "enabled" && !engine::readField(*c, field)) {
+        return watch->component + " has no field \"" + field + "\"";
+    }
+    return {};
+}
+
 int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE* out) {
     auto byTime = [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; };
-    std::vector<ScriptEvent> pending = options.script;
-    std::stable_sort(pending.begin(), pending.end(), byTime);
+    const std::vector<ScriptEvent>* script = &options.script;
+    std::vector<ScriptEvent> sorted;
+    if (!std::is_sorted(script->begin(), script->end(), byTime)) {
+        sorted = options.script;
+        std::stable_sort(sorted.begin(), sorted.end(), byTime);
+        script = &sorted;
+    }
+    // Releases of held buttons, soonest first; among equal times, the earlier hold first. A hold's
+    // release counts from the next frame on, and after the script's own events of that time.
+    struct Release {
+        double time;
+        size_t order;
+        const ScriptEvent* hold;
+        bool operator>(const Release& o) const {
+            return time != o.time ? time > o.time : order > o.order;
+        }
+    };
+    std::vector<Release> releases;
+    std::vector<Release> newReleases;
+    size_t next = 0;
+    size_t holds = 0;
     double clock = 0;
     double nextPrint = options.watchEvery;
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / options.dt));
     for (int64_t frame = 0; frame < frames; ++frame) {
-        // Events due by the start of this frame; `pending` is kept in time order.
-        std::vector<ScriptEvent> followUps;
-        size_t used = 0;
-        while (used < pending.size() && pending[used].time <= clock + 1e-9) {
-            if (auto err = applyEvent(world, pending[used], followUps); !err.empty()) {
-                world.log().error("script line " + std::to_string(pending[used].line) + ": " + err);
+        const double due = clock + 1e-9;
+        for (;;) {
+            const bool scriptDue = next < script->size() && (*script)[next].time <= due;
+            const bool releaseDue = !releases.empty() && releases.front().time <= due;
+            if (scriptDue && (!releaseDue || (*script)[next].time <= releases.front().time)) {
+                const ScriptEvent& e = (*script)[next++];
+                applyEvent(world, e);
+                if (e.kind == Kind::Hold) {
+                    newReleases.push_back({e.time + e.seconds, holds++, &e});
+                }
+            } else if (releaseDue) {
+                std::pop_heap(releases.begin(), releases.end(), std::greater<>());
+                if (Input* input = world.findService<Input>()) {
+                    input->queueButton({releases.back().hold->name, ButtonCommand::Kind::Up});
+                }
+                releases.pop_back();
+            } else {
+                break;
             }
-            ++used;
         }
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
-        if (!followUps.empty()) {
-            pending.insert(pending.end(), followUps.begin(), followUps.end());
-            std::stable_sort(pending.begin(), pending.end(), byTime);
+        for (const Release& r : newReleases) {
+            releases.push_back(r);
+            std::push_heap(releases.begin(), releases.end(), std::greater<>());
         }
+        newReleases.clear();
 
         world.frame(options.dt);
         clock = static_cast<double>(frame + 1) * options.dt;

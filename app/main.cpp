@@ -1,6 +1,9 @@
 // vexa: the game. In a window by default; headless for scenario runs and tests.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -21,7 +24,7 @@ namespace {
 constexpr const char* kUsage = R"(Vexa's House
 
 usage: vexa [options]
-  --scene NAME          scene to start in (default: Splash)
+  --scene NAME          scene to start in (default: Scene, the house)
   --headless            no window, no sound; runs --seconds of game time
   --seconds S           how long to run (headless default 10; windowed: until closed)
   --dt D                fixed frame time of a headless run (default 1/60)
@@ -41,7 +44,8 @@ usage: vexa [options]
 )";
 
 struct Args {
-    std::string scene = "Splash";
+    // The splash and the menus come later; until then the game starts in the house.
+    std::string scene = "Scene";
     bool headless = false;
     double seconds = -1;
     double dt = 1.0 / 60.0;
@@ -59,6 +63,21 @@ struct Args {
     int width = 1280, height = 720;
 };
 
+// A whole argument as a finite number; "nan", "inf", "1e400" and "2s" are not.
+bool toNumber(const std::string& v, double& out) {
+    const char* end = v.data() + v.size();
+    const auto [stop, ec] = std::from_chars(v.data(), end, out);
+    return ec == std::errc() && stop == end && std::isfinite(out);
+}
+
+// The limits of the timing flags: a frame from a tenth of a millisecond to a second, a run of
+// at most a million seconds (about eleven days of game time).
+constexpr double kMinDt = 1e-4;
+constexpr double kMaxDt = 1;
+constexpr double kMaxSeconds = 1e6;
+// Longer names than this are no file name on any system we run on.
+constexpr size_t kMaxSceneName = 255;
+
 bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string k = argv[i];
@@ -70,25 +89,19 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             out = argv[++i];
             return true;
         };
-        auto number = [&](double& out) {
+        // A number from lo to hi; `range` says which in the error.
+        auto number = [&](double& out, double lo, double hi, const char* range) {
             std::string v;
             if (!value(v)) {
                 return false;
             }
-            try {
-                size_t used = 0;
-                out = std::stod(v, &used);
-                if (used != v.size()) {
-                    throw std::invalid_argument(v);
-                }
-            } catch (...) {
-                error = k + " needs a number, got \"" + v + "\"";
+            if (!toNumber(v, out) || out < lo || out > hi) {
+                error = k + " needs " + range + ", got \"" + v + "\"";
                 return false;
             }
             return true;
         };
         std::string s;
-        double d;
         if (k == "--help" || k == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -96,25 +109,36 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             if (!value(a.scene)) {
                 return false;
             }
+            if (a.scene.empty() || a.scene.size() > kMaxSceneName) {
+                error = "--scene needs a scene name of 1 to " + std::to_string(kMaxSceneName) +
+                        " characters, got " + std::to_string(a.scene.size());
+                return false;
+            }
         } else if (k == "--headless") {
             a.headless = true;
         } else if (k == "--seconds") {
-            if (!number(a.seconds)) {
+            if (!number(a.seconds, 0, kMaxSeconds, "a number of seconds from 0 to 1000000")) {
+                return false;
+            }
+            if (a.seconds <= 0) {
+                error = "--seconds must be more than 0";
                 return false;
             }
         } else if (k == "--dt") {
-            if (!number(a.dt)) {
-                return false;
-            }
-            if (a.dt <= 0) {
-                error = "--dt must be positive";
+            if (!number(a.dt, kMinDt, kMaxDt, "a frame time from 0.0001 to 1 second")) {
                 return false;
             }
         } else if (k == "--seed") {
-            if (!number(d)) {
+            if (!value(s)) {
                 return false;
             }
-            a.seed = static_cast<uint64_t>(d);
+            const char* end = s.data() + s.size();
+            const auto [stop, ec] = std::from_chars(s.data(), end, a.seed);
+            if (ec != std::errc() || stop != end) {
+                error =
+                    "--seed needs a whole number from 0 to 18446744073709551615, got \"" + s + "\"";
+                return false;
+            }
         } else if (k == "--settings") {
             if (!value(a.settingsFile)) {
                 return false;
@@ -133,7 +157,7 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             }
             a.watches.push_back(s);
         } else if (k == "--watch-every") {
-            if (!number(a.watchEvery)) {
+            if (!number(a.watchEvery, 0, kMaxSeconds, "a number of seconds from 0 to 1000000")) {
                 return false;
             }
         } else if (k == "--screenshot") {
@@ -141,7 +165,7 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
                 return false;
             }
         } else if (k == "--at") {
-            if (!number(a.at)) {
+            if (!number(a.at, 0, kMaxSeconds, "a number of seconds from 0 to 1000000")) {
                 return false;
             }
         } else if (k == "--assets") {
@@ -162,6 +186,39 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             return false;
         }
     }
+    if (a.seconds > 0 && a.dt > a.seconds) {
+        error = "--dt " + std::to_string(a.dt) + " is longer than the whole run (--seconds " +
+                std::to_string(a.seconds) + ")";
+        return false;
+    }
+    if (!a.headless && (!a.inputScript.empty() || !a.watches.empty() || a.watchEvery > 0)) {
+        error = "--input, --watch and --watch-every need --headless";
+        return false;
+    }
+    return true;
+}
+
+// Reads a regular file whole; anything else (a folder, a FIFO, a device) is refused before it
+// is opened, so a run never blocks on it.
+bool readRegularFile(const std::string& path, std::string& out, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = std::filesystem::is_directory(status) ? "is a directory" : "is not a regular file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot be read";
+        return false;
+    }
+    std::stringstream b;
+    b << in.rdbuf();
+    out = b.str();
     return true;
 }
 
@@ -249,26 +306,57 @@ int main(int argc, char** argv) {
     scenario.dt = args.dt;
     scenario.watchEvery = args.watchEvery;
     scenario.watches = args.watches;
+    // A screenshot run lasts until its picture is taken unless told otherwise.
+    scenario.seconds = args.seconds > 0          ? args.seconds
+                       : args.screenshot.empty() ? 10
+                                                 : args.at + args.dt;
+    vexa::Script script;
     if (!args.inputScript.empty()) {
-        std::string text;
-        if (!readFile(args.inputScript, text)) {
-            std::fprintf(stderr, "vexa: cannot read input script %s\n", args.inputScript.c_str());
+        std::string text, why;
+        if (!readRegularFile(args.inputScript, text, why)) {
+            std::fprintf(stderr, "vexa: --input %s: %s\n", args.inputScript.c_str(), why.c_str());
             return 2;
         }
-        auto events = vexa::parseScript(text, args.inputScript, error);
-        if (!events) {
+        auto parsed = vexa::parseScript(text, args.inputScript, error);
+        if (!parsed) {
             std::fprintf(stderr, "vexa: %s\n", error.c_str());
             return 2;
         }
-        scenario.script = std::move(*events);
+        script = std::move(*parsed);
+        if (args.headless) {
+            vexa::warnAfterEnd(script, args.inputScript, scenario.seconds);
+        }
+        for (const auto& w : script.warnings) {
+            std::fprintf(stderr, "vexa: warning: %s\n", w.c_str());
+        }
     }
 
     std::vector<std::string> errors;
-    if (!world->loadSceneNow(args.scene, &errors)) {
+    bool loaded = false;
+    try {
+        loaded = world->loadSceneNow(args.scene, &errors);
+    } catch (const std::exception& e) {
+        errors.push_back(e.what());
+        std::fprintf(stderr, "vexa: scene \"%s\": %s\n", args.scene.c_str(), e.what());
+    }
+    if (!loaded) {
         std::fprintf(stderr, "vexa: scene \"%s\" did not load (%zu errors)\n", args.scene.c_str(),
                      errors.size());
         return 1;
     }
+
+    // What only the loaded scene can tell, before the first frame runs.
+    if (auto bad = vexa::checkScriptTargets(*world, script, args.inputScript); !bad.empty()) {
+        std::fprintf(stderr, "vexa: %s\n", bad.c_str());
+        return 2;
+    }
+    for (const auto& w : args.watches) {
+        if (auto bad = vexa::checkWatch(*world, w); !bad.empty()) {
+            std::fprintf(stderr, "vexa: --watch %s: %s\n", w.c_str(), bad.c_str());
+            return 2;
+        }
+    }
+    scenario.script = std::move(script.events);
 
     if (args.freeLook) {
         vexa::addFreeLookCamera(*world);
@@ -295,10 +383,6 @@ int main(int argc, char** argv) {
     }
 
     if (args.headless) {
-        // A screenshot run lasts until its picture is taken unless told otherwise.
-        scenario.seconds = args.seconds >= 0         ? args.seconds
-                           : args.screenshot.empty() ? 10
-                                                     : args.at + args.dt;
         const int rc = vexa::runScenario(*world, scenario, stdout);
         return rc != 0 ? rc : (shotFailed || (!args.screenshot.empty() && !shot)) ? 1 : 0;
     }

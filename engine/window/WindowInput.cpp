@@ -22,6 +22,12 @@ std::string keyName(SDL_Keycode key) {
 
 } // namespace
 
+bool isKeyName(std::string_view name) {
+    const std::string text(name);
+    const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+    return key != SDLK_UNKNOWN && keyName(key) == text;
+}
+
 WindowInput::WindowInput(Window& window, Input& input, WindowInputConfig config)
     : window_(&window), input_(input), config_(config) {
     setSizes(window.size(), window.drawableSize());

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -28,6 +29,10 @@ struct WindowInputConfig {
     // the view twice on a desktop, so it is off unless asked for.
     bool leftDragLooks = false;
 };
+
+// Whether `name` is a key name as the feed writes it into Input (SDL's name, lower case:
+// "w", "space", "left shift"); scripts that fake keys are checked against it.
+bool isKeyName(std::string_view name);
 
 class WindowInput {
 public:
