@@ -16,8 +16,8 @@ void FreeLookCamera::update() {
         pitch_ = e.x > 180 ? e.x - 360 : e.x;
         placed_ = true;
     }
-    yaw_ += input.axis("Mouse X") * turnRate * dt;
-    pitch_ = std::clamp(pitch_ - input.axis("Mouse Y") * turnRate * dt, -85.0f, 85.0f);
+    yaw_ += input.axisTravel("Mouse X", dt) * turnRate;
+    pitch_ = std::clamp(pitch_ - input.axisTravel("Mouse Y", dt) * turnRate, -85.0f, 85.0f);
     transform().setEulerAngles({pitch_, yaw_, 0});
     const engine::Vec3 move = transform().forward() * input.axis("Vertical") +
                               transform().right() * input.axis("Horizontal");

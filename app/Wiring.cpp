@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "app/BackgroundPause.h"
+
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/NavDebugView.h"
@@ -10,6 +12,7 @@ namespace vexa {
 
 void connectFacilities(engine::World& world) {
     engine::connectParticlesToPhysics(world);
+    world.addService<BackgroundPause>(world);
     auto* renderer = world.findService<engine::Renderer>();
     if (!renderer) {
         return;

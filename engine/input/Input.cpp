@@ -5,24 +5,51 @@
 
 namespace engine {
 
-float Input::axis(std::string_view name) const {
-    auto it = axes_.find(name);
-    if (it == axes_.end()) {
+float Input::sum(const Sources& sources, std::string_view name) {
+    auto it = sources.find(name);
+    if (it == sources.end()) {
         return 0;
     }
-    float sum = 0;
+    float total = 0;
     for (const auto& [source, v] : it->second) {
-        sum += v;
+        total += v;
     }
-    return std::clamp(sum, -1.0f, 1.0f);
+    return total;
+}
+
+void Input::write(Sources& sources, std::string_view name, std::string_view source, float value) {
+    auto it = sources.find(name);
+    if (it == sources.end()) {
+        it = sources.emplace(std::string(name), std::map<std::string, float, std::less<>>{}).first;
+    }
+    if (auto s = it->second.find(source); s != it->second.end()) {
+        s->second = value;
+    } else {
+        it->second.emplace(std::string(source), value);
+    }
+}
+
+float Input::axis(std::string_view name) const {
+    return std::clamp(sum(axes_, name), -1.0f, 1.0f);
+}
+
+float Input::axisDrag(std::string_view name) const {
+    return sum(drags_, name);
+}
+
+float Input::axisTravel(std::string_view name, float seconds) const {
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    return axis(name) * seconds + axisDrag(name);
 }
 
 void Input::setAxis(std::string_view name, std::string_view source, float value) {
-    auto it = axes_.find(name);
-    if (it == axes_.end()) {
-        it = axes_.emplace(std::string(name), std::map<std::string, float>{}).first;
-    }
-    it->second[std::string(source)] = value;
+    write(axes_, name, source, value);
+}
+
+void Input::setAxisDrag(std::string_view name, std::string_view source, float travel) {
+    write(drags_, name, source, travel);
 }
 
 const Touch* Input::touchByFinger(int fingerId) const {
@@ -116,6 +143,7 @@ void Input::input() {
     backPressed_ = std::exchange(backPressedNext_, false);
     background_ = std::exchange(backgroundNext_, false);
     foreground_ = std::exchange(foregroundNext_, false);
+    inBackground_ = inBackgroundNext_;
 }
 
 } // namespace engine

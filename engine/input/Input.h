@@ -30,7 +30,15 @@ struct ButtonCommand {
 class Input : public Service {
 public:
     // ---- read by the game
+    // The held sources of an axis (sticks, keys, scripts): a rate, clamped to [-1, 1].
     float axis(std::string_view name) const;
+    // How far an axis moves something over a frame of `seconds`: the held sources as a rate times
+    // the time, plus what the drag sources (a finger, the mouse) travelled this frame. A drag
+    // turns by its length however many frames it is cut into, and a fast drag is not clamped;
+    // nothing moves in a frame that takes no time (the game is paused).
+    float axisTravel(std::string_view name, float seconds) const;
+    // The drag sources' travel this frame, unclamped.
+    float axisDrag(std::string_view name) const;
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* touchByFinger(int fingerId) const;
@@ -38,6 +46,8 @@ public:
     Vec3 acceleration() const { return acceleration_; }
     bool wentToBackground() const { return background_; }
     bool cameToForeground() const { return foreground_; }
+    // Off the screen (focus lost or sent to the background) as of this frame's last such event.
+    bool inBackground() const { return inBackground_; }
     bool keyHeld(std::string_view key) const;
     Vec2 screenSize() const { return screenSize_; }
 
@@ -45,13 +55,19 @@ public:
     // Sources of an axis add up and are clamped to [-1, 1]; each source keeps its value until it
     // writes another.
     void setAxis(std::string_view name, std::string_view source, float value);
+    // A drag source of an axis: how far it moved this frame, in axis units times seconds (what a
+    // held value of 1 gives over one second); kept until the source writes another.
+    void setAxisDrag(std::string_view name, std::string_view source, float travel);
     void touchDown(int fingerId, Vec2 position);
     void touchMove(int fingerId, Vec2 position);
     void touchUp(int fingerId, Vec2 position);
     void pressBack() { backPressedNext_ = true; }
     void setAcceleration(Vec3 a) { acceleration_ = a; }
-    void sendToBackground() { backgroundNext_ = true; }
-    void bringToForeground() { foregroundNext_ = true; }
+    void sendToBackground() { backgroundNext_ = inBackgroundNext_ = true; }
+    void bringToForeground() {
+        foregroundNext_ = true;
+        inBackgroundNext_ = false;
+    }
     void setKey(std::string_view key, bool held);
     void setScreenSize(Vec2 size) { screenSize_ = size; }
     void queueButton(ButtonCommand command) { buttonsNext_.push_back(std::move(command)); }
@@ -66,7 +82,13 @@ private:
         Vec2 position;
         enum class Kind { Down, Move, Up } kind;
     };
-    std::map<std::string, std::map<std::string, float>, std::less<>> axes_;
+    using Sources = std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>>;
+    static void write(Sources& sources, std::string_view name, std::string_view source,
+                      float value);
+    static float sum(const Sources& sources, std::string_view name);
+
+    Sources axes_;
+    Sources drags_;
     std::vector<Touch> touches_;
     std::vector<PendingTouch> pending_;
     std::map<std::string, bool, std::less<>> keys_;
@@ -76,6 +98,7 @@ private:
     bool backPressed_ = false, backPressedNext_ = false;
     bool background_ = false, backgroundNext_ = false;
     bool foreground_ = false, foregroundNext_ = false;
+    bool inBackground_ = false, inBackgroundNext_ = false;
 };
 
 } // namespace engine

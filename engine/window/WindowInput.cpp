@@ -204,8 +204,8 @@ void WindowInput::finishFrame() {
     input_.setAxis("Vertical", "keyboard", vertical);
     input_.setAxis("Horizontal", "keyboard", horizontal);
     // Window y grows downwards; dragging up looks up.
-    input_.setAxis("Mouse X", "mouse", std::clamp(lookDelta_.x * config_.lookScale, -1.0f, 1.0f));
-    input_.setAxis("Mouse Y", "mouse", std::clamp(-lookDelta_.y * config_.lookScale, -1.0f, 1.0f));
+    input_.setAxisDrag("Mouse X", "mouse", lookDelta_.x * config_.lookScale);
+    input_.setAxisDrag("Mouse Y", "mouse", -lookDelta_.y * config_.lookScale);
     lookDelta_ = {0, 0};
 }
 

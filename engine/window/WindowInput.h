@@ -4,8 +4,9 @@
 //   bottom-left, in drawable pixels so that touches and the rendered frame agree);
 // - WASD and the arrow keys drive "Vertical" and "Horizontal" (source "keyboard");
 // - a drag with the right mouse button (and with the left one when asked) drives "Mouse X" and
-//   "Mouse Y" (source "mouse") like the touch kit's look area: pixels * lookScale per frame,
-//   clamped to [-1, 1], zero in a frame without motion;
+//   "Mouse Y" (drag source "mouse") like the touch kit's look area: the frame's pixels times
+//   lookScale as the axis' travel, unclamped, zero in a frame without motion, so the view turns
+//   by how far the mouse moves whatever the frame rate;
 // - Escape is the back key; focus lost and gained are background and foreground;
 // - the window size is the screen size; a quit event raises quitRequested().
 // The accelerometer keeps the "lying flat" reading Input starts with.
@@ -24,7 +25,7 @@ class Input;
 class Window;
 
 struct WindowInputConfig {
-    float lookScale = 0.1f;
+    float lookScale = 1.0f / 600.0f; // axis travel per pixel, as the touch look area
     // The game's own touch look pad reads touch 0; looking with the left button too would turn
     // the view twice on a desktop, so it is off unless asked for.
     bool leftDragLooks = false;

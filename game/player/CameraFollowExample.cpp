@@ -29,8 +29,10 @@ void CameraFollowExample::update() {
 
     const auto& in = world().service<engine::Input>();
     const float dt = world().time().dt();
-    rotationx += dt * in.axis("Mouse Y") * PitchSpeed * 0.5f;
-    player->rotate({0, dt * in.axis("Mouse X") * YawSpeed * 0.5f, 0}, true);
+    // The look axes' travel over this frame: a held axis times the frame time, a drag by its
+    // length, so a drag turns the same at any frame rate.
+    rotationx += in.axisTravel("Mouse Y", dt) * PitchSpeed * 0.5f;
+    player->rotate({0, in.axisTravel("Mouse X", dt) * YawSpeed * 0.5f, 0}, true);
     rotationx = std::clamp(rotationx, -kPitchLimit, kPitchLimit);
     // The head's local y angle lands in its z: the head never yaws on its own, so both stay 0.
     const engine::Vec3 before = playerHead->localEulerAngles();

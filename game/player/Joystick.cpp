@@ -5,9 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/player/Footsteps.h"
 #include "game/common/Require.h"
+#include "game/player/Footsteps.h"
 
 namespace game {
 
@@ -105,6 +106,7 @@ void Joystick::update() {
         tapCount = 0;
     }
 
+    followWidget();
     const auto& in = world().service<engine::Input>();
     if (in.touchCount() == 0) {
         ResetJoystick();
@@ -116,6 +118,16 @@ void Joystick::update() {
 
     position.x = applyDeadZone(position.x, deadZone.x, normalize);
     position.y = applyDeadZone(position.y, deadZone.y, normalize);
+}
+
+void Joystick::followWidget() {
+    if (!touchPad) {
+        return;
+    }
+    if (const auto* rect = getComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->computeScreenRect();
+        touchZone = {r.min.x, r.min.y, r.width(), r.height()};
+    }
 }
 
 void Joystick::touch(const engine::Touch& t) {

@@ -3,7 +3,9 @@
 // that lands in its zone, reports the drag from the landing point as `position` and counts the
 // landings inside a short window as taps (two make the controller's double-tap jump). While a tap
 // is fresh it keeps the head bob going, and it stops the footsteps once when its finger leaves.
-// With `touchPad` clear it never takes a finger.
+// With `touchPad` clear it never takes a finger. A pad that is a widget of a canvas takes its
+// touch zone from its widget's rectangle every frame, so the zone follows the canvas on any window
+// size; the scene's zone serves a pad without one.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -81,6 +83,7 @@ public:
     static void registerType(engine::World& world);
 
 private:
+    void followWidget();
     void touch(const engine::Touch& t);
     void setAlpha(float alpha);
 };

@@ -108,8 +108,8 @@ void TouchStick::registerType(engine::World& world) {
 
 void TouchLookArea::write() {
     auto& in = world().service<engine::Input>();
-    in.setAxis(horizontalAxis, kLookSource, value.x);
-    in.setAxis(verticalAxis, kLookSource, value.y);
+    in.setAxisDrag(horizontalAxis, kLookSource, value.x);
+    in.setAxisDrag(verticalAxis, kLookSource, value.y);
 }
 
 void TouchLookArea::update() {
@@ -128,7 +128,7 @@ void TouchLookArea::update() {
     if (fingerId >= 0) {
         const engine::Touch* t = in.touchByFinger(fingerId);
         if (t) {
-            value = glm::clamp(t->deltaPosition * sensitivity, Vec2(-1), Vec2(1));
+            value = t->deltaPosition * sensitivity;
         }
         if (!t || lifted(*t)) {
             fingerId = -1;

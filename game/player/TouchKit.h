@@ -1,6 +1,7 @@
 #pragma once
 // The touch-control kit: an on-screen move stick that feeds the "Vertical" and "Horizontal" axes
-// and a look area that feeds "Mouse X" and "Mouse Y" from the drag of a finger. Both sit on
+// and a look area that feeds "Mouse X" and "Mouse Y" as drags: the view turns by how far the
+// finger moves, not by how long it takes. Both sit on
 // widgets of a canvas and take only fingers that land on them (not on a button above them). On a
 // desktop the mouse is touch 0, and the keyboard and the right mouse button feed the same axes.
 #include <string>
@@ -41,8 +42,10 @@ class TouchLookArea : public engine::Component {
 public:
     std::string horizontalAxis = "Mouse X";
     std::string verticalAxis = "Mouse Y";
-    float sensitivity = 0.1f; // axis units per pixel of drag in one frame
-    engine::Vec2 value{0, 0};
+    // Axis travel (units times seconds) per pixel of drag: at the default look speed of 150
+    // degrees per second per unit, 300 pixels turn the body by 37.5 degrees.
+    float sensitivity = 1.0f / 600.0f;
+    engine::Vec2 value{0, 0}; // this frame's travel
     int fingerId = -1;
 
     void update() override;

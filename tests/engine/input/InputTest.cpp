@@ -44,6 +44,22 @@ TEST(Input, AxesSumTheirSourcesAndClamp) {
     EXPECT_EQ(in.axis("Unknown"), 0.0f);
 }
 
+TEST(Input, TravelIsAHeldRateTimesTheFrameTimePlusTheDragUnclamped) {
+    Input in;
+    in.setAxis("Mouse X", "script", 0.5f);
+    EXPECT_FLOAT_EQ(in.axisTravel("Mouse X", 0.1f), 0.05f);
+    in.setAxisDrag("Mouse X", "finger", 2.5f); // far more than a held axis gives in a frame
+    in.setAxisDrag("Mouse X", "mouse", 0.5f);
+    EXPECT_FLOAT_EQ(in.axisDrag("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(in.axisTravel("Mouse X", 0.1f), 3.05f);
+    EXPECT_FLOAT_EQ(in.axisTravel("Mouse X", 0.01f), 3.005f) << "a drag ignores the frame time";
+    EXPECT_EQ(in.axis("Mouse X"), 0.5f) << "the held rate leaves the drags out";
+    EXPECT_EQ(in.axisTravel("Mouse X", 0), 0) << "a paused frame moves nothing";
+    in.setAxisDrag("Mouse X", "finger", 0);
+    EXPECT_FLOAT_EQ(in.axisDrag("Mouse X"), 0.5f) << "a source keeps its travel until it writes";
+    EXPECT_EQ(in.axisTravel("Unknown", 1), 0);
+}
+
 TEST(Input, BackKeyLastsOneFrame) {
     Input in;
     in.pressBack();

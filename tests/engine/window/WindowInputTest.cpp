@@ -160,28 +160,31 @@ TEST_F(WindowInputTest, KeysDriveTheMoveAxes) {
     EXPECT_TRUE(input.keyHeld("w"));
 }
 
-TEST_F(WindowInputTest, RightDragLooksScaledAndClampedForOneFrame) {
+TEST_F(WindowInputTest, RightDragLooksByItsLengthForOneFrameUnclamped) {
+    constexpr float kPerPixel = 1.0f / 600; // as the touch look area
     mouseButton(true, SDL_BUTTON_RIGHT, 50, 50);
     mouseMove(55, 46, 5, -4);
     frame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.5f);
-    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 0.4f) << "dragging up looks up";
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), 5 * kPerPixel);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse Y"), 4 * kPerPixel) << "dragging up looks up";
     EXPECT_EQ(input.touchCount(), 0) << "the right button is no touch";
-    mouseMove(85, 46, 30, 0);
+    mouseMove(355, 46, 300, 0); // a fast flick travels its whole length
     frame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 1.0f);
-    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 0.0f);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), 300 * kPerPixel);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse Y"), 0.0f);
+    EXPECT_FLOAT_EQ(input.axisTravel("Mouse X", 1.0f / 30), input.axisTravel("Mouse X", 1.0f / 120))
+        << "the frame rate does not change how far it turns";
     frame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.0f) << "no motion, no look";
-    mouseButton(false, SDL_BUTTON_RIGHT, 85, 46);
-    mouseMove(95, 46, 10, 0);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), 0.0f) << "no motion, no look";
+    mouseButton(false, SDL_BUTTON_RIGHT, 355, 46);
+    mouseMove(365, 46, 10, 0);
     frame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.0f);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), 0.0f);
     // The left button is the touch, not the look, unless asked.
-    mouseButton(true, SDL_BUTTON_LEFT, 95, 46);
-    mouseMove(100, 46, 5, 0);
+    mouseButton(true, SDL_BUTTON_LEFT, 365, 46);
+    mouseMove(370, 46, 5, 0);
     frame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.0f);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), 0.0f);
 }
 
 TEST(WindowInputConfigTest, LeftDragCanLookToo) {
@@ -196,7 +199,7 @@ TEST(WindowInputConfigTest, LeftDragCanLookToo) {
     e.motion.xrel = -10;
     feed.handle(e);
     feed.finishFrame();
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), -0.5f);
+    EXPECT_FLOAT_EQ(input.axisDrag("Mouse X"), -0.5f);
 }
 
 TEST_F(WindowInputTest, EscapeIsTheBackKeyOncePerPress) {

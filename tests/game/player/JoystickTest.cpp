@@ -5,6 +5,7 @@
 #include "PlayerRig.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -179,8 +180,9 @@ TEST_F(PadTest, ASecondFingerStealsThePadAndBothAreTakenInTurnWhileTheyStay) {
 
 TEST_F(PadTest, APadTakingAFingerMakesTheOtherPadDropIt) {
     auto& other = r.w().instantiate(r.at("Canvas/MovePad"));
+    other.transform().setParent(&r.at("Canvas").transform());
+    other.getComponent<RectTransform>()->anchoredPosition = {600 - 115.2f, 0}; // zone x from 600
     auto& right = *other.getComponent<Joystick>();
-    right.touchZone = {600, 93.6f, 166.4f, 166.4f};
     r.frame();
     down(0, kCentre);
     move(0, kCentre + Vec2(30, 0));
@@ -189,6 +191,37 @@ TEST_F(PadTest, APadTakingAFingerMakesTheOtherPadDropIt) {
     EXPECT_EQ(right.lastFingerId, 0);
     EXPECT_EQ(pad().lastFingerId, -1);
     EXPECT_EQ(pad().position, Vec2(0, 0));
+}
+
+TEST(PadZone, FollowsThePadsWidgetOnAnyWindowShape) {
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(2520, 1080), Vec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        rig::Rig r;
+        r.input().setScreenSize(screen);
+        r.frame();
+        auto& pad = r.get<Joystick>("Canvas/MovePad");
+        // Anchored at (0.09, 0.13) of the screen, 166.4 of 720 canvas units high.
+        const float side = 166.4f * screen.y / 720;
+        EXPECT_NEAR(pad.touchZone.x, 0.09f * screen.x, 1e-3f);
+        EXPECT_NEAR(pad.touchZone.y, 0.13f * screen.y, 1e-3f);
+        EXPECT_NEAR(pad.touchZone.width, side, 1e-3f);
+        EXPECT_NEAR(pad.touchZone.height, side, 1e-3f);
+        const Vec2 centre{pad.touchZone.x + side / 2, pad.touchZone.y + side / 2};
+        r.input().touchDown(0, centre);
+        r.frame();
+        EXPECT_EQ(pad.lastFingerId, 0);
+        r.input().touchMove(0, centre + Vec2(side / 4, 0));
+        r.frame();
+        EXPECT_NEAR(pad.position.x, 0.5f, 1e-4f) << "the drag is measured in the zone's size";
+    }
+    // Resized while running: the zone moves with the widget from the next frame.
+    rig::Rig r;
+    r.frame();
+    r.input().setScreenSize({2520, 1080});
+    r.frame();
+    r.input().touchDown(0, kCentre); // the middle of the zone at 1280 x 720
+    r.frame();
+    EXPECT_EQ(r.get<Joystick>("Canvas/MovePad").lastFingerId, -1);
 }
 
 TEST_F(PadTest, APadOutOfTouchPadModeNeverTakesAFinger) {

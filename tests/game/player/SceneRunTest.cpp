@@ -17,10 +17,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/Joystick.h"
 #include "game/player/playerVevar.h"
 
 using namespace engine;
@@ -263,4 +265,35 @@ TEST_F(ShippedScene, HoldingTheCrankButtonWhileLookingAtTheFittedCrankWindsTheWe
     const Vec3 rope = at("Well/WellRope").transform().position();
     world->frame(0.02);
     EXPECT_EQ(at("Well/WellRope").transform().position(), rope);
+}
+
+TEST_F(ShippedScene, TheTouchControlsKeepTheirSizeToTheHeightOnAnyWindowShape) {
+    struct Row {
+        const char* shape;
+        Vec2 screen;
+    };
+    const Row rows[] = {{"4:3", {1024, 768}}, {"21:9", {2520, 1080}}, {"16:9", {1280, 720}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shape);
+        world->service<Input>().setScreenSize(row.screen);
+        world->frame(0.02);
+        const float unit = row.screen.y / 720; // pixels per canvas unit, matched to the height
+        const Rect crouch = at("PlayerControls/CrawlButtonParent/CrouchButton")
+                                .getComponent<RectTransform>()
+                                ->computeScreenRect();
+        EXPECT_NEAR(crouch.height(), 110 * unit, 1e-3f);
+        EXPECT_NEAR(crouch.center().x, 0.92f * row.screen.x, 1e-3f);
+        EXPECT_NEAR(crouch.center().y, 0.24f * row.screen.y, 1e-3f);
+        EXPECT_LE(crouch.max.x, row.screen.x);
+        const Rect pad =
+            at("PlayerControls/MovePad").getComponent<RectTransform>()->computeScreenRect();
+        EXPECT_NEAR(pad.height(), 166.4f * unit, 1e-3f);
+        EXPECT_NEAR(pad.min.x, 0.09f * row.screen.x, 1e-3f);
+        EXPECT_NEAR(pad.min.y, 0.13f * row.screen.y, 1e-3f);
+        const auto& zone = at("PlayerControls/MovePad").getComponent<Joystick>()->touchZone;
+        EXPECT_NEAR(zone.x, pad.min.x, 1e-3f);
+        EXPECT_NEAR(zone.y, pad.min.y, 1e-3f);
+        EXPECT_NEAR(zone.width, pad.width(), 1e-3f);
+        EXPECT_NEAR(zone.height, pad.height(), 1e-3f);
+    }
 }

@@ -2,8 +2,11 @@
 // them, and keep off the buttons above them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayerRig.h"
 #include "engine/ui/Canvas.h"
+#include "game/player/CameraFollowExample.h"
 #include "game/player/TouchKit.h"
 
 using namespace engine;
@@ -76,26 +79,58 @@ TEST_F(KitTest, AFingerThatSlidesOntoTheStickIsNotTaken) {
     EXPECT_EQ(axis("Vertical"), 0);
 }
 
-TEST_F(KitTest, TheLookAreaTurnsByTheDragOfEachFrame) {
+// At the default sensitivity (150) a pixel is 1/600 of axis travel: the body yaws by half of
+// 150 degrees per unit, the head pitches by a quarter.
+constexpr float kYawPerPixel = 150.0f * 0.5f / 600.0f;
+constexpr float kPitchPerPixel = 150.0f * 0.25f / 600.0f;
+
+TEST(LookArea, TurnsByHowFarTheFingerMovesWhateverTheFrameRateOrTheSpeed) {
+    struct Row {
+        double dt;  // frame time
+        int frames; // the 300 px right and 60 px up drag cut into this many frames
+    };
+    const Row rows[] = {
+        {1.0 / 30, 15},  // half a second at 30 fps
+        {1.0 / 120, 60}, // half a second at 120 fps
+        {1.0 / 60, 1},   // the whole drag in one frame: not clamped to a crawl
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "dt=" << row.dt << " frames=" << row.frames);
+        rig::Rig r;
+        r.frames(2, row.dt);
+        auto& body = r.at("Player").transform();
+        const float yaw0 = body.eulerAngles().y;
+        const Vec2 start{800, 300};
+        r.input().touchDown(0, start);
+        r.frame(row.dt);
+        for (int i = 1; i <= row.frames; ++i) {
+            r.input().touchMove(0, start + Vec2(300, 60) * (static_cast<float>(i) / row.frames));
+            r.frame(row.dt);
+        }
+        r.input().touchUp(0, start + Vec2(300, 60));
+        r.frames(3, row.dt);
+        EXPECT_NEAR(std::remainder(body.eulerAngles().y - yaw0, 360.0f), 300 * kYawPerPixel, 0.01f);
+        EXPECT_NEAR(r.get<CameraFollowExample>("Player/Head/Main Camera").rotationx,
+                    60 * kPitchPerPixel, 0.01f);
+    }
+}
+
+TEST_F(KitTest, TheLookAreaFeedsItsFramesDragAndNothingOnceTheFingerRests) {
     r.frames(2);
-    auto& body = r.at("Player").transform();
-    const float yaw0 = body.eulerAngles().y;
     r.input().touchDown(0, {900, 400});
     r.frame();
-    EXPECT_EQ(axis("Mouse X"), 0); // landing is no drag
-    r.input().touchMove(0, {905, 398});
+    EXPECT_EQ(r.input().axisDrag("Mouse X"), 0); // landing is no drag
+    r.input().touchMove(0, {960, 388});
     r.frame();
-    EXPECT_NEAR(axis("Mouse X"), 0.5f, 1e-5f);
-    EXPECT_NEAR(axis("Mouse Y"), -0.2f, 1e-5f);
+    EXPECT_NEAR(r.input().axisDrag("Mouse X"), 60.0f / 600, 1e-6f);
+    EXPECT_NEAR(r.input().axisDrag("Mouse Y"), -12.0f / 600, 1e-6f);
     r.frame(); // the finger rests
-    EXPECT_EQ(axis("Mouse X"), 0);
-    r.input().touchMove(0, {960, 400}); // a fast swipe is clamped
-    r.frame();
-    EXPECT_EQ(axis("Mouse X"), 1);
-    r.input().touchUp(0, {960, 400});
+    EXPECT_EQ(r.input().axisDrag("Mouse X"), 0);
+    r.input().touchMove(0, {1000, 388});
+    r.input().touchUp(0, {1000, 388});
     r.frames(2);
-    EXPECT_EQ(axis("Mouse X"), 0);
-    EXPECT_GT(body.eulerAngles().y - yaw0, 0.5f);
+    EXPECT_EQ(r.input().axisDrag("Mouse X"), 0);
+    EXPECT_EQ(r.get<TouchLookArea>("Canvas/LookArea").fingerId, -1);
 }
 
 TEST_F(KitTest, AFingerOnAButtonAboveTheLookAreaDoesNotLook) {
@@ -107,6 +142,6 @@ TEST_F(KitTest, AFingerOnAButtonAboveTheLookAreaDoesNotLook) {
     r.frame();
     r.input().touchMove(0, p + Vec2(5, 0));
     r.frame();
-    EXPECT_EQ(axis("Mouse X"), 0);
+    EXPECT_EQ(r.input().axisDrag("Mouse X"), 0);
     EXPECT_EQ(r.get<TouchLookArea>("Canvas/LookArea").fingerId, -1);
 }
