@@ -1,15 +1,15 @@
-// Off the screen the game holds still: the scenario's background and foreground commands stand
-// for the window's focus changes and the phone's app switch.
+// Off the screen the game holds still: the input's background and foreground (what the window's
+// focus changes, the phone's app switch and the scenario's commands feed) hold and resume it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/Runtime.h"
-#include "app/Scenario.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 
@@ -28,9 +28,13 @@ struct Away : ::testing::Test {
         hum->play();
         frames(3);
     }
-    void send(const char* command) {
-        std::vector<vexa::ScriptEvent> followUps;
-        ASSERT_EQ(vexa::applyEvent(*world, {0, {command}, 1}, followUps), "");
+    void send(const std::string& command) {
+        auto& in = world->service<Input>();
+        if (command == "background") {
+            in.sendToBackground();
+        } else {
+            in.bringToForeground();
+        }
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
