@@ -7,13 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "game/common/Peers.h"
-#include "game/common/Require.h"
 #include "game/player/playerFallingSound.h"
 
 namespace game {
@@ -64,6 +64,7 @@ Vec2 tiltTurn(Vec3 a, float positive, float negative, float xMinimum) {
 }
 
 void FPSControllerNEW::start() {
+    stepsInAir = 0;
     timeInAir = 0;
     thisTransform = engine::Handle<engine::Transform>(gameObject().handle());
     character = gameObject().component<engine::CharacterController>();
@@ -123,13 +124,14 @@ void FPSControllerNEW::fixedUpdate() {
         PlayerIsGrounded = true;
         velocity = {0, 0, 0};
         require<playerFallingSound>(FallsoundHolder).playerFallingNot();
-        if (timeInAir > kDeadlyAirTime) {
+        if (stepsInAir > kDeadlyAirSteps) {
             land();
         }
     } else {
         PlayerIsGrounded = false;
         if (fallTimerStarted) {
-            timeInAir += dt;
+            ++stepsInAir;
+            timeInAir = static_cast<float>(stepsInAir * engine::Time::kFixedDeltaTime);
             require<playerFallingSound>(FallsoundHolder).playerFalling();
         }
     }
@@ -151,6 +153,7 @@ void FPSControllerNEW::fixedUpdate() {
 
 void FPSControllerNEW::land() {
     fallTimerStarted = false;
+    stepsInAir = 0;
     timeInAir = 0;
     peers::call(*soundHolder, "soundEffects", "playerLandSound");
     EnemyAIVexa& foe = enemy::of(*vexa);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 class CharacterController;
@@ -32,8 +33,13 @@ engine::Vec2 tiltTurn(engine::Vec3 acceleration, float tiltPositiveYAxis, float 
 
 class FPSControllerNEW : public engine::Component {
 public:
-    // Counted air time beyond this (strictly) kills the player at the landing.
+    // Counted air time beyond this (strictly) kills the player at the landing. Air time comes in
+    // whole physics steps, so the rule is kept as a count of steps: a float sum of 0.02 s steps
+    // drifts past 0.5 s after 25 steps.
     static constexpr float kDeadlyAirTime = 0.5f;
+    static constexpr int kDeadlyAirSteps = 25;
+    static_assert(kDeadlyAirSteps * engine::Time::kFixedDeltaTime > kDeadlyAirTime - 1e-6 &&
+                  kDeadlyAirSteps * engine::Time::kFixedDeltaTime < kDeadlyAirTime + 1e-6);
     static constexpr float kFloorRayLength = 5;
 
     engine::Handle<Joystick> moveTouchPad;
@@ -61,7 +67,8 @@ public:
     bool playerCrouch = false;
     bool PlayerIsGrounded = true;
     bool fallTimerStarted = false;
-    float timeInAir = 0;
+    int stepsInAir = 0;  // counted air time in physics steps; the fall rule reads this
+    float timeInAir = 0; // the same in seconds, for display
     engine::Handle<engine::GameObject> soundHolder;     // carries soundEffects
     engine::Handle<engine::GameObject> FallsoundHolder; // carries playerFallingSound
     engine::Handle<engine::GameObject> vexa;            // carries EnemyAIVexa

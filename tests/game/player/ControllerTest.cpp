@@ -26,7 +26,7 @@ using namespace game;
 
 namespace {
 
-constexpr const char* kCamera = "Player/Head/Main Camera";
+constexpr const char* kCamera = "Player/Head/CameraPivot/Main Camera";
 
 struct PlayerTest : ::testing::Test {
     rig::Rig r;
@@ -235,19 +235,25 @@ TEST_F(PlayerTest, AJumpLeavesTheGroundOnlyFasterThanGravityPullsInOneStep) {
 
 TEST_F(PlayerTest, LandingAfterMoreThanHalfASecondOfCountedAirIsDeadly) {
     struct Row {
-        float airTime;
+        int stepsInAir; // physics steps of 0.02 s spent falling
         bool deadly;
     };
-    const Row rows[] = {
-        {0.3f, false}, {0.5f, false}, {std::nextafter(0.5f, 1.0f), true}, {2.0f, true}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.airTime);
+    // 0.48, exactly 0.5 and 0.52 s: only more than half a second kills.
+    for (const Row row : {Row{24, false}, Row{25, false}, Row{26, true}}) {
+        SCOPED_TRACE(row.stepsInAir);
         rig::Rig fresh;
         fresh.frames(10);
         auto& c = fresh.get<FPSControllerNEW>("Player");
+        Transform& t = fresh.at("Player").transform();
+        const Vec3 ground = t.position();
         c.fallTimerStarted = true;
-        c.timeInAir = row.airTime; // as a fall just counted it; the next grounded step lands
+        t.setPosition(ground + Vec3(0, 30, 0)); // high enough to stay in the air throughout
+        fresh.frames(row.stepsInAir);
+        ASSERT_FALSE(c.PlayerIsGrounded);
+        EXPECT_FLOAT_EQ(c.timeInAir, row.stepsInAir * 0.02f);
+        t.setPosition(ground + Vec3(0, 0.05f, 0)); // just over the floor: the next step lands
         fresh.frame();
+        ASSERT_TRUE(c.PlayerIsGrounded);
         EXPECT_EQ(fresh.enemyFlag("playerGetCaught"), row.deadly);
         EXPECT_EQ(fresh.enemyFlag("playerFallDeath"), row.deadly);
         EXPECT_EQ(fresh.plays("drop"), row.deadly ? 1u : 0u);
@@ -260,7 +266,7 @@ TEST_F(PlayerTest, LandingAfterMoreThanHalfASecondOfCountedAirIsDeadly) {
         } else {
             // A harmless landing keeps the count, so later air time adds to it.
             EXPECT_TRUE(c.fallTimerStarted);
-            EXPECT_EQ(c.timeInAir, row.airTime);
+            EXPECT_EQ(c.stepsInAir, row.stepsInAir);
             EXPECT_EQ(c.forwardSpeed, 5);
         }
     }
@@ -297,7 +303,7 @@ TEST_F(PlayerTest, ACrouchingPlayerWhoFallsToDeathStandsUpButCannotWalk) {
     auto& c = controller();
     ASSERT_EQ(c.forwardSpeed, 1);
     c.fallTimerStarted = true;
-    c.timeInAir = 1;
+    c.stepsInAir = 50; // a second of counted air; the next grounded step lands
     r.frame();
     EXPECT_EQ(r.get<CharacterController>("Player").height, 2.76f);
     EXPECT_FALSE(c.playerCrouch);
