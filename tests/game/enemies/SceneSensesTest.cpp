@@ -142,7 +142,7 @@ TEST(SensesInScene, APlayerUnderABedIsTakenByTheBedCheckAndNothingHangs) {
         engine::Handle<engine::Transform>(scene.at("PlayerStartPos").handle());
     underBed.VexaStartPos = engine::Handle<engine::Transform>(scene.at("VexaStartPos").handle());
     underBed.playerCam =
-        engine::Handle<engine::Transform>(scene.at("Player/Head/Main Camera").handle());
+        engine::Handle<engine::Transform>(scene.at("Player/Head/CameraPivot/Main Camera").handle());
     e.bedtargetTemp1 =
         engine::Handle<engine::Transform>(scene.at("Bedroom1/Bed1/BedTarget1").handle());
     e.bedCam1 = scene.at("VexaSenses/BedEyes1").handle();

@@ -133,10 +133,10 @@ TEST_F(PadTest, FootstepsStopOncePerReleaseAndTheTapWindowKeepsTheHeadBobGoing) 
     // Only the pad calls the footsteps here.
     r.get<InputController>("GameController").setEnabled(false);
     r.get<FPSControllerNEW>("Player").setEnabled(false);
-    auto& steps = r.get<Footsteps>("Player/Head/Main Camera");
+    auto& steps = r.get<Footsteps>("Player/Head/CameraPivot/Main Camera");
     steps.isWalking = true;
-    auto& source = r.get<AudioSource>("Player/Head/Main Camera");
-    auto& anim = r.get<Animation>("Player/Head/Main Camera");
+    auto& source = r.get<AudioSource>("Player/Head/CameraPivot/Main Camera");
+    auto& anim = r.get<Animation>("Player/Head/CameraPivot/Main Camera");
     source.clip = r.w().service<AudioService>().clip("heartbeat");
     source.loop = true;
     // How many of the next `frames` frames stopped the footsteps.
@@ -242,7 +242,7 @@ TEST_F(PadTest, StartLaysOutTheDefaultSquareAndDisableSwitchesThePadOff) {
     EXPECT_FLOAT_EQ(expected.width, 166.4f);
     EXPECT_FLOAT_EQ(expected.x, 115.2f);
     EXPECT_FLOAT_EQ(expected.y, 93.6f);
-    EXPECT_EQ(pad().footstepScriptHolder.get(), &r.at("Player/Head/Main Camera"));
+    EXPECT_EQ(pad().footstepScriptHolder.get(), &r.at("Player/Head/CameraPivot/Main Camera"));
     ASSERT_TRUE(JoystickPads::of(r.w()).enumeratedJoysticks);
     EXPECT_EQ(JoystickPads::of(r.w()).joysticks.size(), 1u);
     pad().Disable();

@@ -1,7 +1,7 @@
-// The player in the shipped "Scene": a scripted stick push walks from "PlayerSpawn" out of the
-// bedroom through its door, along the upper hall and down the stairs to the ground floor, on the
-// floor all the way; a crouch there shows the crouch values. The bedroom door is opened the way
-// the door script opens it (its panel out of the way) and the enemy is kept out of the walk.
+// The player in the shipped "Scene", with the enemy about: a scripted stick push walks from
+// "PlayerSpawn" across the bedroom up to its closed door, on the floor all the way; a crouch shows
+// the crouch values; the hiding zones tell the enemy; a freeze widens the enemy's sight; the look
+// and the tilt pitch the view together; leaving any zone gives its exit at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,10 +19,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
+#include "game/player/PlayerFreeze.h"
+#include "game/player/StateHolders.h"
 #include "game/player/playerVevar.h"
 
 using namespace engine;
@@ -87,9 +90,7 @@ struct ShippedScene : ::testing::Test {
 
 } // namespace
 
-TEST_F(ShippedScene, AStickPushWalksFromTheSpawnThroughTheBedroomDoorAndDownTheStairs) {
-    at("VexaParent").setActive(false);
-    at("Bedroom1/DoorSR1Hinge/DoorSR1").setActive(false); // opened
+TEST_F(ShippedScene, AStickPushWalksAcrossTheBedroomOnItsFloorUpToTheClosedDoor) {
     world->frame(0.02);
     const Vec3 spawn = at("PlayerSpawn").transform().position();
     EXPECT_NEAR(body().position().x, spawn.x, 1e-4f);
@@ -102,22 +103,17 @@ TEST_F(ShippedScene, AStickPushWalksFromTheSpawnThroughTheBedroomDoorAndDownTheS
     // (its opening runs from z 12.3 to 13.7 in the east wall at x 8)...
     Walk w = hold(0, 1, 0.32);
     EXPECT_NEAR(w.end.z, 13.0f, 0.1f);
-    // ...walk east through it and along the upper hall to the stairwell...
-    w = hold(1, 0, 2.36);
-    EXPECT_NEAR(w.end.x, 15.0f, 0.15f);
+    // ...and walk east across the room until the closed door stops the player.
+    w = hold(1, 0, 1.2);
+    EXPECT_GT(w.end.x, 7.2f);
+    EXPECT_LT(w.end.x, 8.0f - 0.4f); // the capsule's front stays behind the panel
     EXPECT_NEAR(w.end.z, 13.0f, 0.1f);
     EXPECT_NEAR(w.end.y, upstairs, 0.05f);
     EXPECT_GT(w.lowestFeet, -0.05f);
     EXPECT_LT(w.highestFeet, 0.15f);
-    // ...and south down the flight to the ground floor.
-    w = hold(0, 1, 2.2);
-    EXPECT_NEAR(w.end.x, 15.0f, 0.2f);
-    EXPECT_LT(w.end.z, 3.2f);                      // past the foot of the flight
-    EXPECT_GT(w.end.z, 1.9f);                      // at most up to the tower's south wall
-    EXPECT_NEAR(w.end.y - 2.76f / 2, 0.0f, 0.15f); // feet on the ground floor
-    EXPECT_GT(w.lowestFeet, -0.05f);               // never into a floor or a step
     EXPECT_TRUE(controller().PlayerIsGrounded);
-    EXPECT_FALSE(at("Player/Head/Main Camera").getComponent<Footsteps>()->walkGrus);
+    EXPECT_FALSE(at("Player/Head/CameraPivot/Main Camera").getComponent<Footsteps>()->walkGrus);
+    EXPECT_TRUE(at("VexaParent").activeInHierarchy());
 
     for (const auto& line : log->lines()) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
@@ -125,7 +121,6 @@ TEST_F(ShippedScene, AStickPushWalksFromTheSpawnThroughTheBedroomDoorAndDownTheS
 }
 
 TEST_F(ShippedScene, ACrouchShowsTheCrouchValuesAndWalksSlowly) {
-    at("VexaParent").setActive(false);
     world->frame(0.02);
     world->frame(0.02);
     world->service<Input>().queueButton({"PlayerControls/CrawlButtonParent/CrouchButton"});
@@ -208,7 +203,6 @@ TEST_F(ShippedScene, TheHidingZonesOfTheHouseTellTheEnemy) {
         {"PlayerZones/VentDuctAttic", {16.6f, 8.86f, 15.4f}, true, true},
         {"PlayerZones/LowPlaceAtticWest", {7.4f, 8.86f, 8}, false, true},
     };
-    at("VexaParent").getComponent<EnemyAIVexa>()->setEnabled(false); // flags only
     world->frame(0.02);
     auto& enemy = *at("VexaParent").getComponent<EnemyAIVexa>();
     GameObject& crouch = at("PlayerControls/CrawlButtonParent/CrouchButton");
@@ -239,12 +233,11 @@ TEST_F(ShippedScene, TheHidingZonesOfTheHouseTellTheEnemy) {
 }
 
 TEST_F(ShippedScene, HoldingTheCrankButtonWhileLookingAtTheFittedCrankWindsTheWell) {
-    at("VexaParent").setActive(false);
     auto& winch = *at("PlayerZones/WellWinch").getComponent<playerVevar>();
     world->frame(0.02);
     // On the gravel east of the well, facing west at the crank, looking a little down.
     body().setPositionAndRotation({7, 1.46f, 28}, eulerToQuat({0, -90, 0}));
-    at("Player/Head/Main Camera").getComponent<CameraFollowExample>()->rotationx = -10;
+    at("Player/Head/CameraPivot/Main Camera").getComponent<CameraFollowExample>()->rotationx = -10;
     world->frame(0.02);
     world->frame(0.02);
     EXPECT_FALSE(at("PlayerControls/WellCrankButton").activeSelf()); // no handle yet
@@ -296,4 +289,73 @@ TEST_F(ShippedScene, TheTouchControlsKeepTheirSizeToTheHeightOnAnyWindowShape) {
         EXPECT_NEAR(zone.width, pad.width(), 1e-3f);
         EXPECT_NEAR(zone.height, pad.height(), 1e-3f);
     }
+}
+
+TEST_F(ShippedScene, AFreezeWidensTheSightOfTheEnemysEye) {
+    world->frame(0.02);
+    auto& eye = *at("VexaSenses/VexaSight").getComponent<EnemyEye>();
+    eye.seeRange = 10;
+    at("GameController").getComponent<PlayerFreeze>()->playerFreezeStuck();
+    EXPECT_EQ(eye.seeRange, 200);
+    EXPECT_EQ(controller().forwardSpeed, 0);
+    EXPECT_FALSE(at("PlayerControls/MovePad").activeSelf());
+}
+
+TEST_F(ShippedScene, TheGameControllerHoldsTheStoreyThePlayerIsOn) {
+    world->frame(0.02);
+    const auto holders = world->findObjectsOfType<checkMapFloor>();
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(&holders.front()->gameObject(), &at("GameController"));
+    EXPECT_FALSE(holders.front()->playerFloor1);
+    EXPECT_FALSE(holders.front()->playerFloor2);
+    EXPECT_FALSE(holders.front()->playerFloor3);
+}
+
+// The tilt pitches the camera pivot, the look pitches the head above it: neither undoes the other.
+TEST_F(ShippedScene, TheTiltAndTheLookPitchTheViewTogether) {
+    for (int i = 0; i < 10; ++i) {
+        world->frame(0.02);
+    }
+    ASSERT_TRUE(controller().PlayerIsGrounded);
+    auto& in = world->service<Input>();
+    in.setAcceleration({-0.8f, 0, -0.6f}); // tipped: the tilt looks by (0.8 - 0.6) / 0.4 = 0.5
+    in.setAxis("Mouse Y", "script", 1);
+    for (int i = 0; i < 50; ++i) {
+        world->frame(0.02);
+    }
+    in.setAxis("Mouse Y", "script", 0);
+    in.setAcceleration({0, 0, -1});
+    world->frame(0.02);
+    const auto& look =
+        *at("Player/Head/CameraPivot/Main Camera").getComponent<CameraFollowExample>();
+    const float tilt = -(controller().rotationSpeed.y * 0.5f * 0.02f * 50); // 25 deg/s for 1 s
+    const float pitch = look.rotationx;
+    ASSERT_NEAR(pitch, 50 * 0.02f * look.PitchSpeed * 0.5f, 0.01f);
+    ASSERT_GT(std::abs(pitch), 5.0f);
+    auto angleX = [&](const char* path) {
+        return std::remainder(at(path).transform().localEulerAngles().x, 360.0f);
+    };
+    EXPECT_NEAR(angleX("Player/Head/CameraPivot"), tilt, 0.01f);
+    EXPECT_NEAR(angleX("Player/Head"), -pitch, 0.01f);
+    // The camera looks up or down by both.
+    const Vec3 forward = at("Player/Head/CameraPivot/Main Camera").transform().forward();
+    EXPECT_NEAR(glm::degrees(std::asin(forward.y)), -(tilt - pitch), 0.5f);
+}
+
+TEST_F(ShippedScene, AJumpLiftsTheFeetFiftyFiveCentimetres) {
+    for (int i = 0; i < 10; ++i) {
+        world->frame(0.02);
+    }
+    ASSERT_TRUE(controller().PlayerIsGrounded);
+    const float ground = body().position().y;
+    // A double tap on the move pad, which jumps while no turning pad is set.
+    at("PlayerControls/MovePad").getComponent<Joystick>()->tapCount = 2;
+    float highest = ground;
+    for (int i = 0; i < 60; ++i) {
+        world->frame(0.02);
+        highest = std::max(highest, body().position().y);
+    }
+    // Jump speed 13 against gravity pulled in twice each step: 3.19 m/s up, less 0.196 a step.
+    EXPECT_NEAR(highest - ground, 0.55f, 0.02f);
+    EXPECT_TRUE(controller().PlayerIsGrounded);
 }

@@ -110,7 +110,7 @@ TEST(LookArea, TurnsByHowFarTheFingerMovesWhateverTheFrameRateOrTheSpeed) {
         r.input().touchUp(0, start + Vec2(300, 60));
         r.frames(3, row.dt);
         EXPECT_NEAR(std::remainder(body.eulerAngles().y - yaw0, 360.0f), 300 * kYawPerPixel, 0.01f);
-        EXPECT_NEAR(r.get<CameraFollowExample>("Player/Head/Main Camera").rotationx,
+        EXPECT_NEAR(r.get<CameraFollowExample>("Player/Head/CameraPivot/Main Camera").rotationx,
                     60 * kPitchPerPixel, 0.01f);
     }
 }
