@@ -12,6 +12,7 @@
 #include "app/FreeLook.h"
 #include "app/Runtime.h"
 #include "app/Scenario.h"
+#include "app/SettingsFile.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/settings/Settings.h"
@@ -222,17 +223,6 @@ bool readRegularFile(const std::string& path, std::string& out, std::string& why
     return true;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::stringstream b;
-    b << in.rdbuf();
-    out = b.str();
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -274,23 +264,10 @@ int main(int argc, char** argv) {
 
     // Settings: a scenario starts from a file and writes nowhere; a game keeps them durably.
     if (!args.settingsFile.empty()) {
-        engine::Settings& s = world->service<engine::Settings>(); // the runtime's in-memory store
-        std::string text;
-        if (!readFile(args.settingsFile, text)) {
-            std::fprintf(stderr, "vexa: cannot read settings file %s\n", args.settingsFile.c_str());
-            return 2;
-        }
-        try {
-            const auto j = nlohmann::json::parse(text);
-            for (const auto& [k, v] : j.items()) {
-                if (!v.is_number_integer()) {
-                    throw std::runtime_error("\"" + k + "\" is not an integer");
-                }
-                s.setInt(k, v.get<int>());
-            }
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "vexa: bad settings file %s: %s\n", args.settingsFile.c_str(),
-                         e.what());
+        error = vexa::loadSettingsFile(args.settingsFile, world->service<engine::Settings>(),
+                                       world->log());
+        if (!error.empty()) {
+            std::fprintf(stderr, "vexa: %s\n", error.c_str());
             return 2;
         }
     } else {
