@@ -27,13 +27,14 @@ constexpr const char* kUsage = R"(Vexa's House
 usage: vexa [options]
   --scene NAME          scene to start in (default: Scene, the house)
   --headless            no window, no sound; runs --seconds of game time
-  --seconds S           how long to run (headless default 10; windowed: until closed)
-  --dt D                fixed frame time of a headless run (default 1/60)
-  --seed N              seed of the game's random source (default 1)
+  --seconds S           how long to run, up to 1000000 (headless default 10; windowed: until
+                        closed)
+  --dt D                fixed frame time of a headless run, 0.0001 to 1 (default 1/60)
+  --seed N              seed of the game's random source, 0 to 2^64-1 (default 1)
   --settings FILE       start from the integer settings in FILE (JSON); nothing is written back
   --user-data DIR       folder of the durable settings (default: the user's data folder)
-  --input SCRIPT        scripted input (see README)
-  --watch EXPR          print EXPR each line (repeatable)
+  --input SCRIPT        scripted input of a headless run (see README)
+  --watch EXPR          print EXPR each line of a headless run (repeatable)
   --watch-every S       print every S game seconds instead of every frame
   --screenshot FILE     write a PNG of the frame at --at seconds (with --headless it
                         renders offscreen: set SDL_VIDEODRIVER=offscreen without a display)
@@ -69,6 +70,13 @@ bool toNumber(const std::string& v, double& out) {
     const char* end = v.data() + v.size();
     const auto [stop, ec] = std::from_chars(v.data(), end, out);
     return ec == std::errc() && stop == end && std::isfinite(out);
+}
+
+// The shortest text that reads back as `d` ("0.5", not "0.500000").
+std::string shown(double d) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
 // The limits of the timing flags: a frame from a tenth of a millisecond to a second, a run of
@@ -188,8 +196,13 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
         }
     }
     if (a.seconds > 0 && a.dt > a.seconds) {
-        error = "--dt " + std::to_string(a.dt) + " is longer than the whole run (--seconds " +
-                std::to_string(a.seconds) + ")";
+        error = "--dt " + shown(a.dt) + " is longer than the whole run (--seconds " +
+                shown(a.seconds) + ")";
+        return false;
+    }
+    if (a.headless && !a.screenshot.empty() && a.seconds > 0 && a.at > a.seconds) {
+        error = "--at " + shown(a.at) + " is after the end of the run (--seconds " +
+                shown(a.seconds) + "): no screenshot would be taken";
         return false;
     }
     if (!a.headless && (!a.inputScript.empty() || !a.watches.empty() || a.watchEvery > 0)) {

@@ -109,6 +109,7 @@ TEST(Scenario, BadFlagValuesAreErrorsNamingTheFlag) {
         {"--watch-every nan", "--watch-every"},
         {"--watch-every -1", "--watch-every"},
         {"--at nan", "--at"},
+        {"--screenshot /tmp/never.png --at 2", "--at"}, // after the end of the 1 s run
         {"--seed -1", "--seed"},
         {"--seed 1.5", "--seed"},
         {"--seed 18446744073709551616", "--seed"},
