@@ -126,11 +126,8 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
         } else if (k == "--headless") {
             a.headless = true;
         } else if (k == "--seconds") {
-            if (!number(a.seconds, 0, kMaxSeconds, "a number of seconds from 0 to 1000000")) {
-                return false;
-            }
-            if (a.seconds <= 0) {
-                error = "--seconds must be more than 0";
+            if (!number(a.seconds, std::nextafter(0.0, 1.0), kMaxSeconds,
+                        "a number of seconds above 0 and up to 1000000")) {
                 return false;
             }
         } else if (k == "--dt") {
@@ -313,9 +310,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::move(*parsed);
-        if (args.headless) {
-            vexa::warnAfterEnd(script, args.inputScript, scenario.seconds);
-        }
+        vexa::warnAfterEnd(script, args.inputScript, scenario.seconds);
         for (const auto& w : script.warnings) {
             std::fprintf(stderr, "vexa: warning: %s\n", w.c_str());
         }
