@@ -120,6 +120,18 @@ void Joystick::update() {
     position.y = applyDeadZone(position.y, deadZone.y, normalize);
 }
 
+void Joystick::tapTwice() {
+    if (!touchPad) {
+        return; // such a pad counts no taps
+    }
+    if (tapTimeWindow > 0) {
+        tapCount += 2;
+    } else {
+        tapCount = 2;
+        tapTimeWindow = JoystickPads::of(world()).tapTimeDelta;
+    }
+}
+
 void Joystick::followWidget() {
     if (!touchPad) {
         return;

@@ -71,6 +71,8 @@ public:
     // Another pad took `fingerId`.
     void LatchedFinger(int fingerId);
     void ResetJoystick();
+    // Two taps at once without a finger (the jump key): the tap window opens as for a finger.
+    void tapTwice();
 
     void start() override;
     void update() override;

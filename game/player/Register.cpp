@@ -33,6 +33,7 @@ void registerPlayerTypes(engine::World& world) {
     NamedClips::registerType(world);
     TouchStick::registerType(world);
     TouchLookArea::registerType(world);
+    KeyPress::registerType(world);
     playerCrawl::registerType(world);
     PlayerFreeze::registerType(world);
     playerInBeartrap::registerType(world);

@@ -5,8 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiService.h"
+#include "game/player/Joystick.h"
 
 namespace game {
 
@@ -104,6 +106,22 @@ void TouchStick::registerType(engine::World& world) {
         .field("knob", &TouchStick::knob)
         .field("value", &TouchStick::value)
         .field("fingerId", &TouchStick::fingerId);
+}
+
+void KeyPress::update() {
+    const bool held = world().service<engine::Input>().keyHeld(key);
+    if (held && !held_) {
+        if (Joystick* pad = getComponent<Joystick>()) {
+            pad->tapTwice();
+        } else if (auto* button = getComponent<engine::Button>()) {
+            button->click();
+        }
+    }
+    held_ = held;
+}
+
+void KeyPress::registerType(engine::World& world) {
+    world.types().add<KeyPress>("KeyPress").field("key", &KeyPress::key);
 }
 
 void TouchLookArea::write() {

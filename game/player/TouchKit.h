@@ -3,7 +3,8 @@
 // and a look area that feeds "Mouse X" and "Mouse Y" as drags: the view turns by how far the
 // finger moves, not by how long it takes. Both sit on
 // widgets of a canvas and take only fingers that land on them (not on a button above them). On a
-// desktop the mouse is touch 0, and the keyboard and the right mouse button feed the same axes.
+// desktop the mouse is touch 0, the keyboard and the right mouse button feed the same axes, and
+// keys press the same buttons.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,22 @@ public:
 private:
     void release();
     void write();
+};
+
+// A key that does on a desktop what a finger does on this widget: it clicks the object's button
+// (crouch), or double-taps the object's touch pad (the jump). A hidden widget ignores its key, as
+// it ignores fingers; holding the key down presses once.
+class KeyPress : public engine::Component {
+public:
+    std::string key; // the input's key name ("space", "c")
+
+    void update() override;
+    void onDisable() override { held_ = false; }
+
+    static void registerType(engine::World& world);
+
+private:
+    bool held_ = false;
 };
 
 class TouchLookArea : public engine::Component {

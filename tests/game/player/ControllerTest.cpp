@@ -13,10 +13,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
+#include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/pushRigidbody.h"
 #include "game/shell/saveSensitivityData.h"
@@ -190,6 +192,44 @@ TEST_F(PlayerTest, DoubleTapOnTheGroundJumpsAndTheJumpReturnsOnlyWhenTheFingerLi
     r.input().touchUp(0, {198.4f, 176.8f});
     r.frames(2);
     EXPECT_TRUE(controller().canJump);
+}
+
+TEST_F(PlayerTest, SpaceJumpsAsTheDoubleTapAndCPressesTheCrouchButton) {
+    settle();
+    const float ground = body().position().y;
+    auto key = [&](const char* name, bool down) {
+        r.input().setKey(name, down);
+        r.frame();
+    };
+    key("space", true);
+    r.frames(5);
+    EXPECT_GT(body().position().y, ground + 0.1f);
+    r.seconds(2); // landed, the key still held: one press, one jump
+    EXPECT_NEAR(body().position().y, ground, 0.02f);
+    key("space", false);
+    key("space", true);
+    r.frames(5);
+    EXPECT_GT(body().position().y, ground + 0.1f) << "a new press jumps again";
+    key("space", false);
+    r.seconds(2);
+
+    auto& crawl = r.get<playerCrawl>("Canvas/CrawlButtonParent/CrouchButton");
+    auto& icon = r.get<Image>("Canvas/CrawlButtonParent/CrouchButton");
+    key("c", true);
+    EXPECT_TRUE(crawl.PlayerHukarSig);
+    EXPECT_EQ(icon.sprite, "crouch");
+    r.frames(10); // held: no repeat
+    EXPECT_TRUE(crawl.PlayerHukarSig);
+    key("c", false);
+    key("c", true);
+    EXPECT_FALSE(crawl.PlayerHukarSig);
+    EXPECT_EQ(icon.sprite, "stand");
+    key("c", false);
+
+    // A hidden crouch button (inside a crawl hole) ignores its key, as it ignores fingers.
+    r.at("Canvas/CrawlButtonParent").setActive(false);
+    key("c", true);
+    EXPECT_FALSE(crawl.PlayerHukarSig);
 }
 
 TEST_F(PlayerTest, DoubleTapInTheAirDoesNothing) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/player/CameraFollowExample.h"
@@ -123,8 +125,17 @@ TEST_F(ShippedScene, AStickPushWalksAcrossTheBedroomOnItsFloorUpToTheClosedDoor)
 TEST_F(ShippedScene, ACrouchShowsTheCrouchValuesAndWalksSlowly) {
     world->frame(0.02);
     world->frame(0.02);
-    world->service<Input>().queueButton({"PlayerControls/CrawlButtonParent/CrouchButton"});
+    // The button shows the posture: an icon for each, both shipped.
+    const Image& icon = *at("PlayerControls/CrawlButtonParent/CrouchButton").getComponent<Image>();
+    EXPECT_EQ(icon.sprite, "crouchStand");
+    for (const char* sprite : {"crouchStand", "crouchDown"}) {
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(VEXA_ASSETS) + "/textures/" + sprite + ".png"))
+            << sprite;
+    }
+    world->service<Input>().setKey("c", true); // the keyboard presses the same button
     world->frame(0.02);
+    EXPECT_EQ(icon.sprite, "crouchDown");
     EXPECT_EQ(at("Player").getComponent<CharacterController>()->height, 1.8f);
     EXPECT_EQ(controller().forwardSpeed, 1);
     EXPECT_EQ(controller().backwardSpeed, 1);
@@ -141,6 +152,7 @@ TEST_F(ShippedScene, ACrouchShowsTheCrouchValuesAndWalksSlowly) {
 
     world->service<Input>().queueButton({"PlayerControls/CrawlButtonParent/CrouchButton"});
     world->frame(0.02);
+    EXPECT_EQ(icon.sprite, "crouchStand");
     EXPECT_EQ(at("Player").getComponent<CharacterController>()->height, 2.76f);
     EXPECT_EQ(controller().forwardSpeed, 5);
     EXPECT_EQ(at("Player/Head").transform().localPosition(), Vec3(0, 0.786f, 0));
