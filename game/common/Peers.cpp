@@ -1,12 +1,21 @@
 #include "game/common/Peers.h"
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/common/Require.h"
 
 namespace game::peers {
 
 namespace {
+
+// The pending type names this world has already reported.
+struct Reported : engine::Service {
+    std::set<std::string, std::less<>> names;
+};
 
 // Plain values need no object paths or assets.
 class PlainValues : public engine::FieldContext {
@@ -23,60 +32,83 @@ private:
     engine::World& world_;
 };
 
-engine::Component& require(const engine::GameObject& object, std::string_view type) {
-    if (engine::Component* c = object.getComponent(type)) {
-        return *c;
+// The component to reach, or null while its type is not registered (logged once per name).
+engine::Component* reach(const engine::Component& owner, std::string_view field,
+                         const engine::GameObject& target, std::string_view type,
+                         std::string_view member) {
+    if (std::find(kPendingTypes.begin(), kPendingTypes.end(), type) == kPendingTypes.end()) {
+        throw std::logic_error(std::string(type) +
+                               " is not a pending type: reach it through a typed reference");
     }
-    throw engine::NullReferenceError("no " + std::string(type) + " on \"" + object.path() + "\"");
+    engine::World& world = owner.world();
+    if (world.types().find(type) != nullptr) {
+        if (engine::Component* c = target.getComponent(type)) {
+            return c;
+        }
+        missingComponent(owner, field, &target, std::string(type));
+    }
+    auto* reported = world.findService<Reported>();
+    if (!reported) {
+        reported = &world.addService<Reported>();
+    }
+    if (reported->names.emplace(type).second) {
+        world.log().info(std::string(type) + " is not built yet: " + owner.typeName() + "." +
+                         std::string(field) + " skips " + std::string(member) + " on \"" +
+                         target.path() + "\"");
+    }
+    return nullptr;
+}
+
+[[noreturn]] void lacks(std::string_view type, const char* what, std::string_view name) {
+    throw engine::NullReferenceError(std::string(type) + " has no " + what + " " +
+                                     std::string(name));
 }
 
 } // namespace
 
-bool known(engine::World& world, std::string_view type) {
-    return world.types().find(type) != nullptr;
-}
-
-bool set(const engine::GameObject& object, std::string_view type, std::string_view field,
-         const engine::Json& value) {
-    if (!known(object.world(), type)) {
+bool set(const engine::Component& owner, std::string_view field, const engine::GameObject& target,
+         std::string_view type, std::string_view member, const engine::Json& value) {
+    engine::Component* c = reach(owner, field, target, type, member);
+    if (!c) {
         return false;
     }
-    engine::Component& c = require(object, type);
-    const engine::FieldInfo* f = c.type().field(field);
+    const engine::FieldInfo* f = c->type().field(member);
     if (!f) {
-        throw engine::NullReferenceError(std::string(type) + " has no field " + std::string(field));
+        lacks(type, "field", member);
     }
-    PlainValues context(object.world());
-    if (const std::string error = f->fromJson(c, value, context); !error.empty()) {
-        throw engine::NullReferenceError(std::string(type) + "." + std::string(field) + ": " +
+    PlainValues context(owner.world());
+    if (const std::string error = f->fromJson(*c, value, context); !error.empty()) {
+        throw engine::NullReferenceError(std::string(type) + "." + std::string(member) + ": " +
                                          error);
     }
     return true;
 }
 
-engine::Json get(const engine::GameObject& object, std::string_view type, std::string_view field,
+engine::Json get(const engine::Component& owner, std::string_view field,
+                 const engine::GameObject& target, std::string_view type, std::string_view member,
                  const engine::Json& fallback) {
-    if (!known(object.world(), type)) {
+    const engine::Component* c = reach(owner, field, target, type, member);
+    if (!c) {
         return fallback;
     }
-    const std::optional<engine::Json> value = engine::readField(require(object, type), field);
+    const std::optional<engine::Json> value = engine::readField(*c, member);
     if (!value) {
-        throw engine::NullReferenceError(std::string(type) + " has no field " + std::string(field));
+        lacks(type, "field", member);
     }
     return *value;
 }
 
-bool call(const engine::GameObject& object, std::string_view type, std::string_view method) {
-    if (!known(object.world(), type)) {
+bool call(const engine::Component& owner, std::string_view field, const engine::GameObject& target,
+          std::string_view type, std::string_view method) {
+    engine::Component* c = reach(owner, field, target, type, method);
+    if (!c) {
         return false;
     }
-    engine::Component& c = require(object, type);
-    const auto* m = c.type().method(method);
+    const auto* m = c->type().method(method);
     if (!m) {
-        throw engine::NullReferenceError(std::string(type) + " has no method " +
-                                         std::string(method));
+        lacks(type, "method", method);
     }
-    (*m)(c);
+    (*m)(*c);
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Reach into components of other parts of the game (the sound table, the enemy's eye, the use
-// rays, the inventory, the day cycle) through the type registry, by the registered type, field
-// and method names that the scene data uses anyway.
+// Calls into parts of the game that no code builds yet (the doors, the pick-ups, the inventory,
+// the ads, the day counter, the spider, ...), by the type, field and method names the scene data
+// uses. Every call to a type that exists is typed instead (game/common/Require.h).
 //
-// A type that this build does not register is a part of the game that is not there yet: the call
-// does nothing and returns false. An object that lacks a registered component, or a component
-// that lacks the field or method, is a scene-data fault and raises NullReferenceError like any
-// missing reference (the scheduler logs it and ends only that callback).
+// While the type is not registered the call does nothing and returns false (or the fallback),
+// and the world's log says so once per type name, so a run shows what is not there. Only the
+// names in `kPendingTypes` may be called this way; a test fails as soon as one of them is
+// registered, so the change that builds a type also types its calls. Once registered, a missing
+// component, field or method is a scene fault and raises NullReferenceError.
+#include <array>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -14,19 +16,34 @@
 
 namespace game::peers {
 
-// Whether the world registers a component type of that name.
-bool known(engine::World& world, std::string_view type);
+inline constexpr std::array<std::string_view, 14> kPendingTypes{"AdsManager",
+                                                                "InventoryController",
+                                                                "PickUp",
+                                                                "bedButton",
+                                                                "bedButton2",
+                                                                "bedButton3",
+                                                                "deactivateIceBreakSound",
+                                                                "openDoors",
+                                                                "playerDead",
+                                                                "resetDay",
+                                                                "spiderControll",
+                                                                "startNewDay",
+                                                                "vevarBrunnLjud",
+                                                                "vexaRestart"};
 
-// Writes a plain value (bool, int, float) into a field.
-bool set(const engine::GameObject& object, std::string_view type, std::string_view field,
-         const engine::Json& value);
+// Each call names who calls (`owner` and its reference `field`) and the object it points at.
 
-// Reads a field; `fallback` when the type is not registered.
-engine::Json get(const engine::GameObject& object, std::string_view type, std::string_view field,
+// Writes a plain value (bool, int, float) into `member` of the `type` component on `target`.
+bool set(const engine::Component& owner, std::string_view field, const engine::GameObject& target,
+         std::string_view type, std::string_view member, const engine::Json& value);
+
+// Reads `member`; `fallback` while the type is not there.
+engine::Json get(const engine::Component& owner, std::string_view field,
+                 const engine::GameObject& target, std::string_view type, std::string_view member,
                  const engine::Json& fallback);
 
-// Calls a registered no-argument method; one that returns a timed sequence starts it on its own
-// component.
-bool call(const engine::GameObject& object, std::string_view type, std::string_view method);
+// Calls a no-argument method; one that returns a timed sequence starts it on its own component.
+bool call(const engine::Component& owner, std::string_view field, const engine::GameObject& target,
+          std::string_view type, std::string_view method);
 
 } // namespace game::peers

@@ -1,15 +1,17 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
-#include "game/daycycle/RegisterEnemyServices.h"
+#include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/endDay.h"
+#include "game/daycycle/playerCaught.h"
+#include "game/daycycle/playerCaughtUnderBed.h"
 
 namespace game {
 
-void registerDaycycleCaptureTypes(engine::World& world);
-
 void registerDaycycleTypes(engine::World& world) {
-    registerDaycycleCaptureTypes(world);
-    registerDaycycleEnemyServiceTypes(world);
+    playerCaught::registerType(world);
+    playerCaughtUnderBed::registerType(world);
+    soundEffectsBeds::registerType(world);
+    checkTheCar::registerType(world);
     endDay::registerType(world);
 }
 

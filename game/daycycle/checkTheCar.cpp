@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/HintTimer.h"
+#include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
 
 namespace game {
@@ -31,11 +32,7 @@ void checkTheCar::startCar() {
 engine::Sequence checkTheCar::startEngine() {
     engineOn = true;
     engineStartSound->setActive(true);
-    if (auto* enemy = vexa->getComponent<EnemyAIVexa>()) {
-        enemy->playerStartCar = true;
-    } else {
-        throw engine::NullReferenceError("no EnemyAIVexa on the car's vexa");
-    }
+    require<EnemyAIVexa>(*this, "vexa", vexa).playerStartCar = true;
     co_await engine::waitSeconds(kEngineOnDelay);
     engineOnSound->setActive(true);
 }

@@ -13,7 +13,6 @@
 #include "game/enemies/Steering.h"
 #include "game/house/soundEffects.h"
 #include "game/player/CameraFollowExample.h"
-#include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/playerCrawl.h"
@@ -33,8 +32,7 @@ void playerCaught::start() {
     playerStop = camera ? camera->handle() : engine::Handle<engine::GameObject>();
     playerStopscript = {};
     if (camera) {
-        if (auto* look = dynamic_cast<CameraFollowExample*>(
-                camera->getComponent(std::string_view("CameraFollowExample")))) {
+        if (auto* look = camera->getComponent<CameraFollowExample>()) {
             playerStopscript = look->handleAs<CameraFollowExample>();
         }
     }
@@ -104,21 +102,21 @@ void playerCaught::narrowView() {
 }
 
 EnemyAIVexa& playerCaught::enemy() const {
-    return enemy::of(vexa->gameObject());
+    return require<EnemyAIVexa>(*this, "vexa", vexa);
 }
 
 engine::Camera& playerCaught::viewCamera() const {
-    return require<engine::Camera>(playerStop);
+    return require<engine::Camera>(*this, "playerStop", playerStop);
 }
 
 // ---- the freeze steps ---------------------------------------------------------------------------
 
 void playerCaught::stopWalking() {
-    require<Footsteps>(footstepScriptHolder).stopwalk();
+    require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).stopwalk();
 }
 
 void playerCaught::stopPlayer() {
-    require<FPSControllerNEW>(player).setSpeeds(0, 0, 0);
+    require<FPSControllerNEW>(*this, "player", player).setSpeeds(0, 0, 0);
 }
 
 void playerCaught::hideControls() {
@@ -142,16 +140,16 @@ void playerCaught::hideHidingButtons() {
 }
 
 void playerCaught::takePlayer() {
-    peers::set(*dooropener, "openDoors", "playerTaken", true);
-    peers::set(*seeHolder, "PickUp", "playerTaken", true);
+    peers::set(*this, "dooropener", *dooropener, "openDoors", "playerTaken", true);
+    peers::set(*this, "seeHolder", *seeHolder, "PickUp", "playerTaken", true);
 }
 
 void playerCaught::dropHeldItem() {
-    peers::call(*gameController, "InventoryController", "CheckInventory");
+    peers::call(*this, "gameController", *gameController, "InventoryController", "CheckInventory");
 }
 
 void playerCaught::playDeath() {
-    auto& anim = require<engine::Animation>(MainCam);
+    auto& anim = require<engine::Animation>(*this, "MainCam", MainCam);
     anim.state(kDeathClip).setSpeed(1);
     anim.crossFade(kDeathClip);
 }
@@ -169,8 +167,7 @@ void playerCaught::playCaughtSoundOnce() {
     }
     soundPlaying = true;
     // The sound table belongs to the house; a scene without it still ends the day.
-    engine::GameObject* holder = soundHolder.get();
-    auto* table = holder ? holder->getComponent<soundEffects>() : nullptr;
+    auto* table = requireIfSet<soundEffects>(*this, "soundHolder", soundHolder);
     if (!table) {
         return;
     }
@@ -186,7 +183,7 @@ void playerCaught::endTheDay() {
     vexaTakePlayer = false;
     spiderBitePlayer = false;
     // Runs here, on the capture component; a day that is already ending ignores it.
-    startSequence(require<endDay>(gameController).EndDay());
+    startSequence(require<endDay>(*this, "gameController", gameController).EndDay());
 }
 
 // ---- the deaths ---------------------------------------------------------------------------------
@@ -195,7 +192,7 @@ engine::Sequence playerCaught::faceVexa() {
     turnEyeTowards(*vexaEye);
     stopWalking();
     stopPlayer();
-    require<playerInBeartrap>(gameController).playerHit();
+    require<playerInBeartrap>(*this, "gameController", gameController).playerHit();
     hideControls();
     hideHidingButtons();
     takePlayer();
@@ -238,15 +235,15 @@ engine::Sequence playerCaught::fallingDead() {
 engine::Sequence playerCaught::fallOrExplosion() {
     stopWalking();
     stopPlayer();
-    require<playerInBeartrap>(gameController).playerStuck();
-    require<playerCrawl>(playerHukaKnapp).standUp();
+    require<playerInBeartrap>(*this, "gameController", gameController).playerStuck();
+    require<playerCrawl>(*this, "playerHukaKnapp", playerHukaKnapp).standUp();
     hideControls();
     // The coffin and car buttons stay as they are after a fall or an explosion.
     takePlayer();
     dropHeldItem();
     playDeath();
     if (enemy().ragdollSpawn) {
-        peers::set(*gameController, "vexaRestart", "playerFallDead", true);
+        peers::set(*this, "gameController", *gameController, "vexaRestart", "playerFallDead", true);
     }
     co_await engine::waitSeconds(kLastStepDelay);
     endTheDay();

@@ -4,14 +4,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/SceneRefs.h"
 #include "game/enemies/TeddyMusic.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
-#include "game/common/Peers.h"
+#include "game/player/CameraFollowExample.h"
 
 namespace game {
 
@@ -30,9 +32,10 @@ void halfTransparent(const playerCaughtUnderBed::ImageRef& image) {
     }
 }
 
-void setPlayerTaken(const playerCaughtUnderBed::Object& holder, std::string_view type, bool taken) {
+void setPlayerTaken(const playerCaughtUnderBed& me, std::string_view field,
+                    const playerCaughtUnderBed::Object& holder, std::string_view type, bool taken) {
     if (engine::GameObject* o = holder.get()) {
-        peers::set(*o, type, "playerTaken", taken);
+        peers::set(me, field, *o, type, "playerTaken", taken);
     }
 }
 
@@ -53,10 +56,12 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
     {
         playerCaughtUnderBed& me = *self;
-        if (auto* teddy = componentOf<fadeUpDownTeddyMusic>(me.teddyMusicHolder)) {
+        if (auto* teddy =
+                requireIfSet<fadeUpDownTeddyMusic>(me, "teddyMusicHolder", me.teddyMusicHolder)) {
             teddy->playerCaught = true;
         }
-        if (auto* hunt = componentOf<fadeUpDownVexaHunt>(me.vexaHuntMusicHolder)) {
+        if (auto* hunt = requireIfSet<fadeUpDownVexaHunt>(me, "vexaHuntMusicHolder",
+                                                          me.vexaHuntMusicHolder)) {
             hunt->playerCaught = true;
         }
         if (engine::Image* black = me.blackScreenTexture.get()) {
@@ -71,10 +76,10 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
     {
         playerCaughtUnderBed& me = *self;
         if (engine::GameObject* ads = me.ads_.get()) {
-            peers::call(*ads, "AdsManager", "ShowInterstitial");
+            peers::call(me, "ads_", *ads, "AdsManager", "ShowInterstitial");
             w.log().info("Under Bed");
         }
-        if (auto* ambience = componentOf<backgroundSound>(me.soundHolder2)) {
+        if (auto* ambience = requireIfSet<backgroundSound>(me, "soundHolder2", me.soundHolder2)) {
             ambience->fadeDown = true;
         }
     }
@@ -85,14 +90,14 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
         setActiveIfAny(me.allBedButtons, true);
         me.bedReset();
         me.Player->setActive(true);
-        setPlayerTaken(me.DoorHolder, "openDoors", true);
-        setPlayerTaken(me.PickUpHolder, "PickUp", true);
+        setPlayerTaken(me, "DoorHolder", me.DoorHolder, "openDoors", true);
+        setPlayerTaken(me, "PickUpHolder", me.PickUpHolder, "PickUp", true);
         me.playerStop = {};
         me.playerStopscript = {};
         if (engine::GameObject* cam = w.find("Main Camera")) {
             me.playerStop = cam->handle();
-            if (engine::Component* look = cam->getComponent("CameraFollowExample")) {
-                me.playerStopscript = look->handleAs<engine::Component>();
+            if (auto* look = cam->getComponent<CameraFollowExample>()) {
+                me.playerStopscript = look->handleAs<CameraFollowExample>();
             }
         }
         me.playerCam->setLocalRotation(engine::Quat(1, 0, 0, 0));
@@ -101,8 +106,8 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
     // The rest runs in one step: hiding the enemy ends this sequence, but only after the step.
     playerCaughtUnderBed& me = *self;
-    setPlayerTaken(me.DoorHolder, "openDoors", false);
-    setPlayerTaken(me.PickUpHolder, "PickUp", false);
+    setPlayerTaken(me, "DoorHolder", me.DoorHolder, "openDoors", false);
+    setPlayerTaken(me, "PickUpHolder", me.PickUpHolder, "PickUp", false);
     me.Player->setActive(false);
     setActiveIfAny(me.dropButtonHolder, true);
     setActiveIfAny(me.shootButtonHolder, true);
@@ -122,10 +127,7 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
     setActiveIfAny(me.bastuSteamHolder, false);
     me.bedReset();
 
-    EnemyAIVexa* enemy = vexa.getComponent<EnemyAIVexa>();
-    if (!enemy) {
-        throw engine::NullReferenceError("no EnemyAIVexa on \"" + vexa.path() + "\"");
-    }
+    EnemyAIVexa* enemy = &require<EnemyAIVexa>(me, "Vexa", me.Vexa);
     enemy->playerGetCaught = false;
     enemy->attackingPlayer = false;
     enemy->huntPlayer = false;
@@ -139,22 +141,18 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
     enemy->spiderIsDead = false;
 
     setActiveIfAny(me.mittPrick, false);
-    if (auto* bedAnim = componentOf<engine::Animation>(me.playerBedAnim)) {
+    if (auto* bedAnim = requireIfSet<engine::Animation>(me, "playerBedAnim", me.playerBedAnim)) {
         bedAnim->play("PlayerInBed");
         if (engine::AnimationState* s = bedAnim->findState("PlayerInBed")) {
             s->setSpeed(kPlayerInBedSpeed);
         }
     }
 
-    auto* furniture = me.furnitureHolder->getComponent<furnitureControlls>();
-    if (!furniture) {
-        throw engine::NullReferenceError("no furnitureControlls on \"" +
-                                         me.furnitureHolder->path() + "\"");
-    }
-    me.startSequence(furniture->cleanUp());
+    me.startSequence(
+        require<furnitureControlls>(me, "furnitureHolder", me.furnitureHolder).cleanUp());
     if (engine::GameObject* days = me.daysCountHolder.get()) {
-        peers::call(*days, "startNewDay", "newDay");
-        peers::call(*days, "resetDay", "resetDays");
+        peers::call(me, "daysCountHolder", *days, "startNewDay", "newDay");
+        peers::call(me, "daysCountHolder", *days, "resetDay", "resetDays");
     }
     me.beartrapDestroy();
 }
@@ -185,16 +183,18 @@ void playerCaughtUnderBed::bedReset() {
     }
     struct Button {
         const Object& button;
+        std::string_view field;
         std::string_view type;
     };
-    const Button buttons[] = {
-        {bedButton1, "bedButton"}, {bedButton2, "bedButton2"}, {bedButton3, "bedButton3"}};
+    const Button buttons[] = {{bedButton1, "bedButton1", "bedButton"},
+                              {bedButton2, "bedButton2", "bedButton2"},
+                              {bedButton3, "bedButton3", "bedButton3"}};
     for (const Button& b : buttons) {
         engine::GameObject* button = b.button.get();
         if (!button || !button->activeSelf()) {
             continue;
         }
-        peers::set(*button, b.type, "PlayerHiding", false);
+        peers::set(*this, b.field, *button, b.type, "PlayerHiding", false);
         button->setActive(false);
     }
 }

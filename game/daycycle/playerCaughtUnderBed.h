@@ -15,6 +15,8 @@ class Image;
 
 namespace game {
 
+class CameraFollowExample;
+
 class playerCaughtUnderBed : public engine::Component {
 public:
     using Object = engine::Handle<engine::GameObject>;
@@ -39,7 +41,7 @@ public:
     Object bedCam1Holder, bedCam2Holder, bedCam3Holder;
     Object bedCam1, bedCam2, bedCam3;
     Object bedButton1, bedButton2, bedButton3;
-    engine::Handle<engine::Component> playerStopscript;
+    engine::Handle<CameraFollowExample> playerStopscript;
     Object playerStop;
     Object DoorHolder, PickUpHolder;
     Object dropButtonHolder, shootButtonHolder, dropButton;

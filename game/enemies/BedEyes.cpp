@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/enemies/Steering.h"
+#include "game/player/CameraFollowExample.h"
 
 namespace game {
 
@@ -13,8 +14,8 @@ void bedEyesBase::start() {
     playerStopscript = {};
     if (engine::GameObject* cam = world().find(cameraName_)) {
         playerStop = cam->handle();
-        if (engine::Component* look = cam->getComponent("CameraFollowExample")) {
-            playerStopscript = look->handleAs<engine::Component>();
+        if (auto* look = cam->getComponent<CameraFollowExample>()) {
+            playerStopscript = look->handleAs<CameraFollowExample>();
         }
     }
 }
@@ -24,7 +25,7 @@ void bedEyesBase::update() {
         return;
     }
     faceVexaBed();
-    if (engine::Component* look = playerStopscript.get()) {
+    if (CameraFollowExample* look = playerStopscript.get()) {
         look->setEnabled(false);
     }
 }
@@ -43,7 +44,8 @@ template <class T> void bedEyesBase::registerAs(engine::World& world, std::strin
         .template field<engine::Handle<engine::Transform>>("vexa", &T::vexa)
         .template field<float>("speed", &T::speed)
         .template field<engine::Handle<engine::GameObject>>("playerStop", &T::playerStop)
-        .template field<engine::Handle<engine::Component>>("playerStopscript", &T::playerStopscript)
+        .template field<engine::Handle<CameraFollowExample>>("playerStopscript",
+                                                             &T::playerStopscript)
         .template method<void>("faceVexaBed", &T::faceVexaBed);
 }
 

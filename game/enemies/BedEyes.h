@@ -13,13 +13,15 @@ class World;
 
 namespace game {
 
+class CameraFollowExample;
+
 class bedEyesBase : public engine::Component {
 public:
     bool lookAtVexa = false; // set when the enemy starts looking under this bed; never cleared here
     engine::Handle<engine::Transform> vexa;
     float speed = 0; // radians per second
     engine::Handle<engine::GameObject> playerStop;
-    engine::Handle<engine::Component> playerStopscript; // the look control, by its type name
+    engine::Handle<CameraFollowExample> playerStopscript; // the look control
 
     void start() override;
     void update() override;

@@ -13,12 +13,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
 #include "game/common/NoiseTarget.h"
+#include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
 #include "game/house/furnitureControlls.h"
 
@@ -106,10 +107,7 @@ engine::NavMeshAgent& EnemyAIVexa::agent() const {
 }
 
 engine::Animation& EnemyAIVexa::animation() const {
-    if (auto* a = animationHolder->getComponent<engine::Animation>()) {
-        return *a;
-    }
-    throw engine::NullReferenceError("no Animation on the enemy's animationHolder");
+    return require<engine::Animation>(*this, "animationHolder", animationHolder);
 }
 
 void EnemyAIVexa::crossFade(std::string_view clip) {
@@ -133,10 +131,7 @@ void EnemyAIVexa::setHuntMusicFade(bool on) {
 }
 
 bool EnemyAIVexa::carMoving() const {
-    if (auto* car = gameController->getComponent<checkTheCar>()) {
-        return car->carMoving;
-    }
-    throw engine::NullReferenceError("no checkTheCar on the gameController");
+    return require<checkTheCar>(*this, "gameController", gameController).carMoving;
 }
 
 void EnemyAIVexa::drawWaypoint() {
@@ -476,14 +471,11 @@ void EnemyAIVexa::searchStep(float dt) {
     if (!practice()) {
         startSequence(dropBearTrap());
     }
-    auto* sounds = vexaSounds->getComponent<VexaSounds>();
-    if (!sounds) {
-        throw engine::NullReferenceError("no VexaSounds on the enemy's vexaSounds");
-    }
+    auto& sounds = require<VexaSounds>(*this, "vexaSounds", vexaSounds);
     if (playerInPrison && prisondoorClosed) {
-        sounds->vexaSkrattar();
+        sounds.vexaSkrattar();
     } else {
-        sounds->startVexaSound();
+        sounds.startVexaSound();
     }
 }
 
@@ -572,29 +564,33 @@ void EnemyAIVexa::hidingCheck(float dt) {
         timerBed = 0;
         safeTimer = 0;
         setActiveIfAny(allBedButtons, false);
-        const std::array<std::tuple<bool, const Object*, const Object*>, 3> beds{
-            {{hidingUnderBed1, &bedCam1, &soundHolder1},
-             {hidingUnderBed2, &bedCam2, &soundHolder2},
-             {hidingUnderBed3, &bedCam3, &soundHolder3}}};
-        for (const auto& [hiding, cam, sound] : beds) {
-            if (!hiding) {
+        struct Bed {
+            bool hiding;
+            const char* camField;
+            const Object& cam;
+            const char* soundField;
+            const Object& sound;
+        };
+        const Bed beds[] = {{hidingUnderBed1, "bedCam1", bedCam1, "soundHolder1", soundHolder1},
+                            {hidingUnderBed2, "bedCam2", bedCam2, "soundHolder2", soundHolder2},
+                            {hidingUnderBed3, "bedCam3", bedCam3, "soundHolder3", soundHolder3}};
+        for (const Bed& bed : beds) {
+            if (!bed.hiding) {
                 continue;
             }
-            if (auto* eyes = componentOf<bedEyesBase>(*cam)) {
+            if (auto* eyes = requireIfSet<bedEyesBase>(*this, bed.camField, bed.cam)) {
                 eyes->lookAtVexa = true;
             }
             if (!soundPlaying) {
                 soundPlaying = true;
-                if (auto* caught = componentOf<soundEffectsBeds>(*sound)) {
+                if (auto* caught =
+                        requireIfSet<soundEffectsBeds>(*this, bed.soundField, bed.sound)) {
                     caught->playerCaught();
                 }
             }
         }
-        auto* underBed = gameController->getComponent<playerCaughtUnderBed>();
-        if (!underBed) {
-            throw engine::NullReferenceError("no playerCaughtUnderBed on the gameController");
-        }
-        startSequence(underBed->EndDayUnderBed());
+        startSequence(require<playerCaughtUnderBed>(*this, "gameController", gameController)
+                          .EndDayUnderBed());
         soundPlaying = false;
         return;
     }
@@ -717,11 +713,7 @@ engine::Sequence EnemyAIVexa::dropBearTrap() {
 
 engine::Sequence EnemyAIVexa::cleaning() {
     co_await engine::waitSeconds(kCleaningDelay);
-    auto* furniture = gameController->getComponent<furnitureControlls>();
-    if (!furniture) {
-        throw engine::NullReferenceError("no furnitureControlls on the gameController");
-    }
-    startSequence(furniture->cleanUp());
+    startSequence(require<furnitureControlls>(*this, "gameController", gameController).cleanUp());
 }
 
 // ---- trigger volume -----------------------------------------------------------------------------

@@ -8,12 +8,17 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/settings/Settings.h"
 #include "game/common/Peers.h"
+#include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
+#include "game/daycycle/playerCaught.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/SceneRefs.h"
 #include "game/enemies/Steering.h"
 #include "game/house/soundEffects.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
+#include "game/shell/HintTexts.h"
 
 namespace game {
 
@@ -57,21 +62,16 @@ engine::Sequence EnemyAIVexa::Playercaught() {
         co_return;
     }
     auto standUpPlayer = [this] {
-        if (GameObject* crouch = playerHukaKnapp.get()) {
-            peers::call(*crouch, "playerCrawl", "standUp");
+        if (auto* crouch = requireIfSet<playerCrawl>(*this, "playerHukaKnapp", playerHukaKnapp)) {
+            crouch->standUp();
         }
         setActiveIfAny(playerHukaKnappParent, false);
     };
     // The capture watcher on the player ends the day once these are set.
     auto handOver = [this] {
-        const GameObject& caught = player->gameObject();
-        // The narrowing of the view is the watcher's decoration: a watcher without that field
-        // still ends the day.
-        if (const engine::Component* watcher = caught.getComponent("playerCaught");
-            watcher && watcher->type().field("startFOV")) {
-            peers::set(caught, "playerCaught", "startFOV", true);
-        }
-        peers::set(caught, "playerCaught", "vexaTakePlayer", true);
+        auto& watcher = require<playerCaught>(*this, "player", player);
+        watcher.startFOV = true;
+        watcher.vexaTakePlayer = true;
     };
 
     if (!playerCaughtLastTime) {
@@ -142,7 +142,7 @@ engine::Sequence EnemyAIVexa::Playercaught() {
     standUpPlayer();
     crossFade(floor ? "Hit_d1" : "Hit");
     handOver();
-    auto* table = componentOf<soundEffects>(playerSounds);
+    auto* table = requireIfSet<soundEffects>(*this, "playerSounds", playerSounds);
     if (car && table) {
         table->CarOut();
     }
@@ -161,18 +161,18 @@ engine::Sequence EnemyAIVexa::Playercaught() {
         setActiveIfAny(ObjectHolder, true);
     } else if (floor) {
         if (GameObject* spider = Spider.get(); spider && spider->activeInHierarchy()) {
-            peers::call(*spider, "spiderControll", "vexaCaughtPlayer");
+            peers::call(*this, "Spider", *spider, "spiderControll", "vexaCaughtPlayer");
         }
     }
 
     co_await engine::waitSeconds(kStrikeDelay);
     if (floor) {
-        if (auto* strikeSounds = componentOf<soundEffects>(playerSounds)) {
+        if (auto* strikeSounds = requireIfSet<soundEffects>(*this, "playerSounds", playerSounds)) {
             strikeSounds->playerGetHit();
         }
     }
     co_await engine::waitSeconds(kHitOverlayDelay);
-    peers::call(*gameController, "playerInBeartrap", "playerHit");
+    require<playerInBeartrap>(*this, "gameController", gameController).playerHit();
     if (!floor) {
         VexaGonnaSmack = false;
     }
@@ -186,37 +186,46 @@ engine::Sequence EnemyAIVexa::Playercaught() {
 
 namespace {
 
-// The notice for a knock-out by difficulty; null in practice.
-const EnemyAIVexa::Object* goneNotice(const EnemyAIVexa& e, int difficulty, bool shot) {
+// The notice for a knock-out by difficulty, and the field that holds it; none in practice.
+struct Notice {
+    const char* field = nullptr;
+    const EnemyAIVexa::Object* object = nullptr;
+};
+
+Notice goneNotice(const EnemyAIVexa& e, int difficulty, bool shot) {
     switch (static_cast<Difficulty>(difficulty)) {
     case Difficulty::Normal:
-        return shot ? &e.vexaGoneNormalShotText : &e.vexaGoneNormalText1;
+        return shot ? Notice{"vexaGoneNormalShotText", &e.vexaGoneNormalShotText}
+                    : Notice{"vexaGoneNormalText1", &e.vexaGoneNormalText1};
     case Difficulty::Easy:
-        return shot ? &e.vexaGoneEasyShotText : &e.vexaGoneEasyText1;
+        return shot ? Notice{"vexaGoneEasyShotText", &e.vexaGoneEasyShotText}
+                    : Notice{"vexaGoneEasyText1", &e.vexaGoneEasyText1};
     case Difficulty::Hard:
-        return shot ? &e.vexaGoneHardShotText : &e.vexaGoneHardText1;
+        return shot ? Notice{"vexaGoneHardShotText", &e.vexaGoneHardShotText}
+                    : Notice{"vexaGoneHardText1", &e.vexaGoneHardText1};
     case Difficulty::Extreme:
-        return shot ? &e.vexaGoneExtremeShotText : &e.vexaGoneExtremeText1;
+        return shot ? Notice{"vexaGoneExtremeShotText", &e.vexaGoneExtremeShotText}
+                    : Notice{"vexaGoneExtremeText1", &e.vexaGoneExtremeText1};
     case Difficulty::Practice:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 void placeBodyCopy(EnemyAIVexa& e, const EnemyAIVexa::Point& templ, bool shot) {
     engine::World& w = e.world();
     // Once the first game-over cut scene runs, the enemy stays as it is.
     const engine::Json ending =
-        peers::get(*e.gameController, "playerDead", "endSceneRunning", false);
+        peers::get(e, "gameController", *e.gameController, "playerDead", "endSceneRunning", false);
     if (ending.is_boolean() && ending.get<bool>()) {
         return;
     }
     w.instantiate(templ->gameObject(), e.transform().position(), e.transform().rotation());
     setActiveIfAny(e.vexaDisaper, false);
     const int difficulty = w.service<engine::Settings>().getInt(keys::DiffData);
-    if (const EnemyAIVexa::Object* notice = goneNotice(e, difficulty, shot)) {
-        if (GameObject* text = notice->get()) {
-            peers::set(*text, "VexaGoneText", "textOnOff", true);
+    if (const Notice notice = goneNotice(e, difficulty, shot); notice.object) {
+        if (auto* text = requireIfSet<VexaGoneText>(e, notice.field, *notice.object)) {
+            text->textOnOff = true;
         }
     }
 }

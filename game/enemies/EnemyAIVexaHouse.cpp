@@ -9,9 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/SceneRefs.h"
 #include "game/enemies/TeddyMusic.h"
 
 namespace game {
@@ -61,8 +63,8 @@ void EnemyAIVexa::holdStill() {
 }
 
 void EnemyAIVexa::teddyAngerStep() {
-    auto* music = componentOf<fadeUpDownTeddyMusic>(teddyMusicHolder);
-    auto* eyes = componentOf<engine::MeshRenderer>(vexaEyeColor);
+    auto* music = requireIfSet<fadeUpDownTeddyMusic>(*this, "teddyMusicHolder", teddyMusicHolder);
+    auto* eyes = requireIfSet<engine::MeshRenderer>(*this, "vexaEyeColor", vexaEyeColor);
     if (playerHaveTeddy && !freeze) {
         if (eyes) {
             eyes->color = kAngryEyes;
@@ -214,7 +216,7 @@ void EnemyAIVexa::groundRayStep() {
     if (!hit) {
         return;
     }
-    auto* footsteps = componentOf<VexaFootstep>(animationHolder);
+    auto* footsteps = requireIfSet<VexaFootstep>(*this, "animationHolder", animationHolder);
     const std::string& name = hit->object->name();
     if (name == "StairColliderC" && !seeStairs) {
         attackDistance = kStairsAttackDistance;
@@ -282,7 +284,7 @@ void EnemyAIVexa::pepperStep(float dt) {
             body->setEnabled(on);
         }
         if (engine::Transform* eye = vexaEye.get()) {
-            if (engine::Component* sight = eye->gameObject().getComponent("EnemyEye")) {
+            if (EnemyEye* sight = eye->gameObject().getComponent<EnemyEye>()) {
                 sight->setEnabled(on);
             }
         }

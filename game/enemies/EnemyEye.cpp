@@ -63,7 +63,7 @@ void EnemyEye::start() {
 void EnemyEye::update() {
     const engine::Transform& eye = *myTransform;
     const engine::Transform& player = *target;
-    EnemyAIVexa& enemy = require<EnemyAIVexa>(vexa);
+    EnemyAIVexa& enemy = require<EnemyAIVexa>(*this, "vexa", vexa);
     const engine::Vec3 from = eye.position();
     const engine::Vec3 to = player.position();
     // The camera looks from the eye point. On the eye object itself this changes nothing; a
@@ -76,7 +76,7 @@ void EnemyEye::update() {
     look.viewport = cam->worldToViewportPoint(to);
     const engine::Vec3 gap = to - from;
     look.distanceSquared = glm::dot(gap, gap);
-    const bool crouching = require<playerCrawl>(playerCrouch).PlayerHukarSig;
+    const bool crouching = require<playerCrawl>(*this, "playerCrouch", playerCrouch).PlayerHukarSig;
     seeRange = sightRange(world().service<engine::Settings>().getInt(keys::DiffData), crouching,
                           enemy.playerHiding);
     look.range = seeRange;

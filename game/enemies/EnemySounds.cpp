@@ -2,15 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/common/Require.h"
 
 namespace game {
 
 engine::AudioSource& ownAudioSource(const engine::Component& c) {
-    if (auto* s = c.getComponent<engine::AudioSource>()) {
-        return *s;
-    }
-    throw engine::NullReferenceError("no AudioSource beside " + c.typeName() + " on \"" +
-                                     c.gameObject().path() + "\"");
+    return requireBeside<engine::AudioSource>(c);
 }
 
 void fadeMusicIn(engine::AudioSource& source, bool& musicOn, bool& startMusic, float rate,

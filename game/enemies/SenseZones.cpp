@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/common/NoiseTarget.h"
+#include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Hearing.h"
-#include "game/common/Require.h"
 
 namespace game {
 
@@ -25,13 +25,13 @@ void VexaHear::onTriggerEnter(engine::Collider& other) {
         return;
     }
     // This zone leaves the give-up timer and a running search count alone.
-    hearNoise(require<EnemyAIVexa>(Vexa), HearingWrites{});
+    hearNoise(require<EnemyAIVexa>(*this, "Vexa", Vexa), HearingWrites{});
     // With only an old target left, the zone clears it and says nothing more.
     const NoisePlacement placed =
         placeNoiseTarget(world(), spawnObject->gameObject(), transform().position(),
                          transform().rotation(), OldOnlyRule::Clear);
     if (placed.created) {
-        require<engine::AudioSource>(gameObject()).playOneShot(PlayerLjud);
+        requireBeside<engine::AudioSource>(*this).playOneShot(PlayerLjud);
     }
 }
 
@@ -48,11 +48,11 @@ void VexaHear::registerType(engine::World& world) {
 namespace {
 
 // Both the stay and the leave keep a close enemy seeing; neither ever clears the flag.
-void seeIfNear(const engine::Handle<engine::GameObject>& vexa, const engine::Collider& other) {
+void seeIfNear(const vexaSeePlayerTrigger& trigger, const engine::Collider& other) {
     if (!isPlayer(other)) {
         return;
     }
-    EnemyAIVexa& enemy = require<EnemyAIVexa>(vexa);
+    EnemyAIVexa& enemy = require<EnemyAIVexa>(trigger, "vexa", trigger.vexa);
     if (enemy.playerNearVexa) {
         enemy.seePlayer = true;
     }
@@ -61,11 +61,11 @@ void seeIfNear(const engine::Handle<engine::GameObject>& vexa, const engine::Col
 } // namespace
 
 void vexaSeePlayerTrigger::onTriggerStay(engine::Collider& other) {
-    seeIfNear(vexa, other);
+    seeIfNear(*this, other);
 }
 
 void vexaSeePlayerTrigger::onTriggerExit(engine::Collider& other) {
-    seeIfNear(vexa, other);
+    seeIfNear(*this, other);
 }
 
 void vexaSeePlayerTrigger::registerType(engine::World& world) {
@@ -78,13 +78,13 @@ void vexaSeePlayerTrigger::registerType(engine::World& world) {
 
 void vexaStandCarTrigger::onTriggerStay(engine::Collider& other) {
     if (other.gameObject().compareTag("vexa")) {
-        require<EnemyAIVexa>(vexa).vexaStandBesideCar = true;
+        require<EnemyAIVexa>(*this, "vexa", vexa).vexaStandBesideCar = true;
     }
 }
 
 void vexaStandCarTrigger::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag("vexa")) {
-        require<EnemyAIVexa>(vexa).vexaStandBesideCar = false;
+        require<EnemyAIVexa>(*this, "vexa", vexa).vexaStandBesideCar = false;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/common/NoiseTarget.h"
+#include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Hearing.h"
 
@@ -68,11 +69,8 @@ void BearTrap::beartrapDestroyed() {
     if (auto* source = getComponent<engine::AudioSource>()) {
         source->playOneShot(ObjectLjud);
     }
-    auto* enemy = Vexa->getComponent<EnemyAIVexa>();
-    if (!enemy) {
-        throw engine::NullReferenceError("no EnemyAIVexa on \"" + Vexa->path() + "\"");
-    }
-    hearNoise(*enemy, {.clearsResetSafeTimer = false, .zeroesSearchTimer = true});
+    hearNoise(require<EnemyAIVexa>(*this, "Vexa", Vexa),
+              {.clearsResetSafeTimer = false, .zeroesSearchTimer = true});
     placeNoiseTarget(world(), spawnObject->gameObject(), transform().position(),
                      transform().rotation(), OldOnlyRule::Clear);
 }

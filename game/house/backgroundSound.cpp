@@ -2,14 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/common/Require.h"
 
 namespace game {
 
 engine::AudioSource& backgroundSound::source() const {
-    if (auto* s = getComponent<engine::AudioSource>()) {
-        return *s;
-    }
-    throw engine::NullReferenceError("no AudioSource beside backgroundSound");
+    return requireBeside<engine::AudioSource>(*this);
 }
 
 void backgroundSound::buttonClick() {

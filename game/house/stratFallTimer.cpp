@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/common/Require.h"
 #include "game/house/backgroundSound.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/common/Require.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ void stratFallTimer::onTriggerEnter(engine::Collider& other) {
         return;
     }
     // Entering again repeats the same writes; the volumes stay where they are.
-    require<FPSControllerNEW>(player).fallTimerStarted = true;
-    require<backgroundSound>(Sound1).fadeDown = true;
-    require<backgroundSound>(Sound2).fadeUp = true;
+    require<FPSControllerNEW>(*this, "player", player).fallTimerStarted = true;
+    require<backgroundSound>(*this, "Sound1", Sound1).fadeDown = true;
+    require<backgroundSound>(*this, "Sound2", Sound2).fadeUp = true;
 }
 
 void stratFallTimer::registerType(engine::World& world) {

@@ -10,7 +10,8 @@
 namespace game {
 
 void CameraFollowExample::start() {
-    SensData = require<saveSensitivityData>(senseHolder).handleAs<saveSensitivityData>();
+    SensData = require<saveSensitivityData>(*this, "senseHolder", senseHolder)
+                   .handleAs<saveSensitivityData>();
     PitchSpeed = SensData->sliderValue * 0.5f;
     YawSpeed = SensData->sliderValue;
     _transformCache = engine::Handle<engine::Transform>(gameObject().handle());
@@ -24,7 +25,8 @@ void CameraFollowExample::update() {
     // The pitch rate follows last frame's yaw rate; a new sensitivity reaches the pitch a frame
     // after the yaw.
     PitchSpeed = playerActive->activeSelf() ? YawSpeed * 0.5f : 0.0f;
-    SensData = require<saveSensitivityData>(senseHolder).handleAs<saveSensitivityData>();
+    SensData = require<saveSensitivityData>(*this, "senseHolder", senseHolder)
+                   .handleAs<saveSensitivityData>();
     YawSpeed = SensData->sliderValue;
 
     const auto& in = world().service<engine::Input>();

@@ -1,14 +1,8 @@
 #include "game/player/EnemyLink.h"
 
 #include "game/enemies/EnemyAIVexa.h"
-#include "game/common/Peers.h"
-#include "game/common/Require.h"
 
 namespace game::enemy {
-
-EnemyAIVexa& of(const engine::GameObject& vexa) {
-    return require<EnemyAIVexa>(vexa);
-}
 
 bool knockedOut(const EnemyAIVexa& v) {
     return v.hitByArrow || v.hitByGun || v.hitByCar || v.bastuKilled || v.freeze;
@@ -17,10 +11,6 @@ bool knockedOut(const EnemyAIVexa& v) {
 void setHidden(EnemyAIVexa& v, bool hidden) {
     v.playerHiding = hidden;
     v.playerInHole = hidden;
-}
-
-void setSeeRange(const engine::GameObject& eye, float range) {
-    peers::set(eye, "EnemyEye", "seeRange", range);
 }
 
 } // namespace game::enemy

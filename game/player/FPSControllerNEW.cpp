@@ -7,11 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/enemies/EnemyAIVexa.h"
-#include "game/player/EnemyLink.h"
+#include "game/house/soundEffects.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
 #include "game/player/playerFallingSound.h"
@@ -96,7 +95,7 @@ void FPSControllerNEW::fixedUpdate() {
         direction *= *band.scale;
     }
     if (band.headBobSpeed) {
-        require<engine::Animation>(headBobAnimHolder)
+        require<engine::Animation>(*this, "headBobAnimHolder", headBobAnimHolder)
             .state(headBobClip(day2, day3))
             .setSpeed(*band.headBobSpeed);
     }
@@ -123,7 +122,7 @@ void FPSControllerNEW::fixedUpdate() {
     if (capsule.isGrounded()) {
         PlayerIsGrounded = true;
         velocity = {0, 0, 0};
-        require<playerFallingSound>(FallsoundHolder).playerFallingNot();
+        require<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder).playerFallingNot();
         if (stepsInAir > kDeadlyAirSteps) {
             land();
         }
@@ -132,7 +131,7 @@ void FPSControllerNEW::fixedUpdate() {
         if (fallTimerStarted) {
             ++stepsInAir;
             timeInAir = static_cast<float>(stepsInAir * engine::Time::kFixedDeltaTime);
-            require<playerFallingSound>(FallsoundHolder).playerFalling();
+            require<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder).playerFalling();
         }
     }
 
@@ -146,7 +145,8 @@ void FPSControllerNEW::fixedUpdate() {
 
     Vec3 across = capsule.velocity();
     across.y = 0;
-    require<Footsteps>(footstepScriptHolder).isWalking = glm::length(across) > 0;
+    require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).isWalking =
+        glm::length(across) > 0;
 
     readFloor();
 }
@@ -155,11 +155,11 @@ void FPSControllerNEW::land() {
     fallTimerStarted = false;
     stepsInAir = 0;
     timeInAir = 0;
-    peers::call(*soundHolder, "soundEffects", "playerLandSound");
-    EnemyAIVexa& foe = enemy::of(*vexa);
+    require<soundEffects>(*this, "soundHolder", soundHolder).playerLandSound();
+    EnemyAIVexa& foe = require<EnemyAIVexa>(*this, "vexa", vexa);
     foe.playerGetCaught = true;
     foe.playerFallDeath = true;
-    startSequence(require<playerCaught>(Player).fallingDead());
+    startSequence(require<playerCaught>(*this, "Player", Player).fallingDead());
     // After the sequence's first step, which stands a crouching player up at walking speed.
     setSpeeds(0, 0, 0);
 }
@@ -171,7 +171,7 @@ void FPSControllerNEW::readFloor() {
     if (!hit) {
         return;
     }
-    Footsteps& steps = require<Footsteps>(footstepScriptHolder);
+    Footsteps& steps = require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder);
     if (hit->tag == "grus") {
         steps.walkGrus = true;
         steps.walkWater = false;

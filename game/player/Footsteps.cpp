@@ -17,7 +17,7 @@ using engine::Animation;
 using engine::AudioSource;
 
 engine::Animation& Footsteps::headBobAnimation() const {
-    return require<Animation>(headBob);
+    return require<Animation>(*this, "headBob", headBob);
 }
 
 void Footsteps::walk() {
@@ -33,7 +33,7 @@ void Footsteps::walk() {
 }
 
 void Footsteps::stopwalk() {
-    require<AudioSource>(gameObject()).stop();
+    requireBeside<AudioSource>(*this).stop();
     headBobAnimation().stop(headBobClip(day2, day3));
 }
 
@@ -61,7 +61,7 @@ void Footsteps::step() {
     }
     const int last = static_cast<int>(clips.size()) - 1;
     const auto& clip = clips[static_cast<size_t>(world().random().intInclusive(0, last))];
-    require<AudioSource>(gameObject()).playOneShot(clip);
+    requireBeside<AudioSource>(*this).playOneShot(clip);
 }
 
 void Footsteps::registerType(engine::World& world) {
@@ -86,7 +86,7 @@ void InputController::update() {
     const auto& in = world().service<engine::Input>();
     // Any deflection at all counts: the smallest positive float is the threshold.
     constexpr float kRest = std::numeric_limits<float>::denorm_min();
-    Footsteps& steps = require<Footsteps>(footstepScriptHolder);
+    Footsteps& steps = require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder);
     if (std::abs(in.axis("Vertical")) > kRest || std::abs(in.axis("Horizontal")) > kRest) {
         steps.walk();
     } else {
@@ -112,7 +112,7 @@ engine::Sequence FootstepScript::Playerwalk() {
         step = false;
         if (!footstepConcrete.empty()) {
             const int last = static_cast<int>(footstepConcrete.size()) - 1;
-            AudioSource& source = require<AudioSource>(gameObject());
+            AudioSource& source = requireBeside<AudioSource>(*this);
             source.clip =
                 footstepConcrete[static_cast<size_t>(world().random().intInclusive(0, last))];
             source.setVolume(1);
@@ -126,7 +126,7 @@ engine::Sequence FootstepScript::Playerwalk() {
 void FootstepScript::stopwalk() {
     step = false;
     startWalking = false;
-    require<AudioSource>(gameObject()).stop();
+    requireBeside<AudioSource>(*this).stop();
 }
 
 void FootstepScript::registerType(engine::World& world) {

@@ -5,9 +5,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/player/EnemyLink.h"
-#include "game/common/Require.h"
 
 namespace game {
 
@@ -21,13 +21,13 @@ bool isPlayer(const engine::Collider& c) {
 
 void hideTrigger::onTriggerStay(engine::Collider& other) {
     if (isPlayer(other)) {
-        enemy::setHidden(enemy::of(*vexa), true);
+        enemy::setHidden(require<EnemyAIVexa>(*this, "vexa", vexa), true);
     }
 }
 
 void hideTrigger::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        enemy::setHidden(enemy::of(*vexa), false);
+        enemy::setHidden(require<EnemyAIVexa>(*this, "vexa", vexa), false);
     }
 }
 
@@ -40,7 +40,7 @@ void hideTrigger::registerType(engine::World& world) {
 
 void crawlHoleTrigger::onTriggerStay(engine::Collider& other) {
     if (isPlayer(other)) {
-        EnemyAIVexa& foe = enemy::of(*vexa);
+        EnemyAIVexa& foe = require<EnemyAIVexa>(*this, "vexa", vexa);
         enemy::setHidden(foe, true);
         foe.seePlayer = false;
         crouchButton->setActive(false);
@@ -49,7 +49,7 @@ void crawlHoleTrigger::onTriggerStay(engine::Collider& other) {
 
 void crawlHoleTrigger::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        enemy::setHidden(enemy::of(*vexa), false);
+        enemy::setHidden(require<EnemyAIVexa>(*this, "vexa", vexa), false);
         crouchButton->setActive(true);
     }
 }
@@ -64,7 +64,7 @@ void crawlHoleTrigger::registerType(engine::World& world) {
 
 void crawlVentilTrumma::onTriggerEnter(engine::Collider& other) {
     if (isPlayer(other)) {
-        EnemyAIVexa& foe = enemy::of(*vexa);
+        EnemyAIVexa& foe = require<EnemyAIVexa>(*this, "vexa", vexa);
         enemy::setHidden(foe, true);
         foe.seePlayer = false;
         vexaEyes->setActive(false);
@@ -74,7 +74,7 @@ void crawlVentilTrumma::onTriggerEnter(engine::Collider& other) {
 
 void crawlVentilTrumma::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) {
-        enemy::setHidden(enemy::of(*vexa), false);
+        enemy::setHidden(require<EnemyAIVexa>(*this, "vexa", vexa), false);
         vexaEyes->setActive(true);
         crouchButton->setActive(true);
     }
@@ -110,8 +110,9 @@ void ignoreCollider::onTriggerEnter(engine::Collider& other) {
     if (!isPlayer(other)) {
         return;
     }
-    auto& trapCollider = require<engine::Collider>(trap);
-    auto& capsule = require<engine::CharacterController>(other.gameObject());
+    auto& trapCollider = require<engine::Collider>(*this, "trap", trap);
+    auto& capsule =
+        require<engine::CharacterController>(*this, "the player entering", &other.gameObject());
     world().service<engine::PhysicsWorld>().ignoreCollision(trapCollider, capsule);
 }
 
@@ -124,8 +125,8 @@ void disableKinematic::onTriggerEnter(engine::Collider& other) {
         return;
     }
     done = true;
-    require<engine::Rigidbody>(gameObject()).setKinematic(false);
-    require<engine::AudioSource>(gameObject()).playOneShot(sound);
+    requireBeside<engine::Rigidbody>(*this).setKinematic(false);
+    requireBeside<engine::AudioSource>(*this).playOneShot(sound);
 }
 
 void disableKinematic::registerType(engine::World& world) {

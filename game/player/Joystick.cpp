@@ -78,7 +78,7 @@ void Joystick::LatchedFinger(int fingerId) {
 void Joystick::ResetJoystick() {
     if (!havestopped) {
         havestopped = true; // the footsteps stop once per release
-        require<Footsteps>(footstepScriptHolder).stopwalk();
+        require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).stopwalk();
     }
     lastFingerId = -1;
     position = {0, 0};
@@ -100,7 +100,7 @@ void Joystick::update() {
 
     if (tapTimeWindow > 0) {
         tapTimeWindow -= world().time().dt();
-        require<Footsteps>(footstepScriptHolder).walk();
+        require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).walk();
         havestopped = false;
     } else {
         tapCount = 0;
@@ -176,7 +176,7 @@ void Joystick::touch(const engine::Touch& t) {
         position = {drag(t.position.x - fingerDownPos.x, halfW),
                     drag(t.position.y - fingerDownPos.y, halfH)};
     } else {
-        require<Footsteps>(footstepScriptHolder).walk();
+        require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).walk();
     }
     if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
         ResetJoystick();

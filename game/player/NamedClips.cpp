@@ -14,7 +14,7 @@ std::string_view NamedClips::shortName(std::string_view assetName) {
 }
 
 void NamedClips::awake() {
-    auto& anim = require<engine::Animation>(gameObject());
+    auto& anim = requireBeside<engine::Animation>(*this);
     for (const auto& ref : clips) {
         const std::string_view name = shortName(ref.name);
         if (ref.asset && !name.empty() && !anim.findState(name)) {

@@ -3,12 +3,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
-#include "game/common/Peers.h"
-#include "game/common/Require.h"
 #include "game/player/playerCrawl.h"
 
 namespace game {
@@ -19,13 +20,13 @@ void PlayerFreeze::start() {
 
 void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
-    EnemyAIVexa& foe = enemy::of(*Vexa);
+    EnemyAIVexa& foe = require<EnemyAIVexa>(*this, "Vexa", Vexa);
     foe.timerSearch = 0;
-    require<Footsteps>(footstepScriptHolder).stopwalk();
+    require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder).stopwalk();
     if (!enemy::knockedOut(foe) && VexaEye->activeSelf()) {
-        enemy::setSeeRange(*VexaEye, kWideSight);
+        require<EnemyEye>(*this, "VexaEye", VexaEye).seeRange = kWideSight;
     }
-    require<FPSControllerNEW>(player).setSpeeds(0, 0, 0);
+    require<FPSControllerNEW>(*this, "player", player).setSpeeds(0, 0, 0);
     foe.vexaHearObject = true;
     foe.startTimerSearch = false;
     foe.VexaSearching = false;
@@ -38,14 +39,15 @@ void PlayerFreeze::playerFreezeStuck() {
 }
 
 void PlayerFreeze::playerFreezeFree() {
-    if (!enemy::of(*Vexa).playerGetCaught) {
+    if (!require<EnemyAIVexa>(*this, "Vexa", Vexa).playerGetCaught) {
         joystick->setActive(true);
         crawlButtonParent->setActive(true);
         allBedButtons->setActive(true);
-        peers::call(*iceBreakSoundHolder, "deactivateIceBreakSound", "playIceBreak");
+        peers::call(*this, "iceBreakSoundHolder", *iceBreakSoundHolder, "deactivateIceBreakSound",
+                    "playIceBreak");
         // The posture decides the speeds; a capsule of any other height leaves them at 0.
-        const float height = require<engine::CharacterController>(player).height;
-        auto& controller = require<FPSControllerNEW>(player);
+        const float height = require<engine::CharacterController>(*this, "player", player).height;
+        auto& controller = require<FPSControllerNEW>(*this, "player", player);
         if (height == kStanding.height) {
             controller.setSpeeds(kStanding.forward, kStanding.backward, kStanding.sidestep);
         } else if (height == kCrouching.height) {

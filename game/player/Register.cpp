@@ -17,9 +17,6 @@
 
 namespace game {
 
-// The capture component (game/daycycle) that the controller starts the fall death on.
-void registerDaycycleCaptureTypes(engine::World& world);
-
 void registerPlayerTypes(engine::World& world) {
     FPSControllerNEW::registerType(world);
     Footsteps::registerType(world);
@@ -44,9 +41,6 @@ void registerPlayerTypes(engine::World& world) {
     hideCrouchButton::registerType(world);
     ignoreCollider::registerType(world);
     disableKinematic::registerType(world);
-    // The controller needs it whether or not the day cycle registers it first; it registers
-    // once.
-    registerDaycycleCaptureTypes(world);
 }
 
 } // namespace game

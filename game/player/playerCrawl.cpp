@@ -4,9 +4,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/player/FPSControllerNEW.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
+#include "game/house/soundEffects.h"
+#include "game/player/FPSControllerNEW.h"
 
 namespace game {
 
@@ -23,8 +23,8 @@ void playerCrawl::ToggleCrouch() {
 }
 
 void playerCrawl::apply(const Posture& p, bool crouched) {
-    require<engine::CharacterController>(player).height = p.height;
-    auto& controller = require<FPSControllerNEW>(player);
+    require<engine::CharacterController>(*this, "player", player).height = p.height;
+    auto& controller = require<FPSControllerNEW>(*this, "player", player);
     controller.setSpeeds(p.forward, p.backward, p.sidestep);
     controller.playerCrouch = crouched;
     playerHead->transform().setLocalPosition(p.head);
@@ -35,13 +35,13 @@ void playerCrawl::apply(const Posture& p, bool crouched) {
 void playerCrawl::standUp() {
     apply(kStanding, false);
     button->sprite = standTexture;
-    peers::call(*soundHolder, "soundEffects", "standUp");
+    require<soundEffects>(*this, "soundHolder", soundHolder).standUp();
 }
 
 void playerCrawl::crouch() {
     apply(kCrouching, true);
     button->sprite = crouchTexture;
-    peers::call(*soundHolder, "soundEffects", "hukarSig");
+    require<soundEffects>(*this, "soundHolder", soundHolder).hukarSig();
 }
 
 void playerCrawl::registerType(engine::World& world) {

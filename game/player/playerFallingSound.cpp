@@ -10,7 +10,7 @@ void playerFallingSound::playerFalling() {
     if (soundPlaying_) {
         return;
     }
-    auto& source = require<engine::AudioSource>(gameObject());
+    auto& source = requireBeside<engine::AudioSource>(*this);
     source.clip = fallWindSound;
     source.play(); // from whatever volume the last fade left
     soundPlaying_ = true;
@@ -18,7 +18,7 @@ void playerFallingSound::playerFalling() {
 }
 
 void playerFallingSound::update() {
-    auto& source = require<engine::AudioSource>(gameObject());
+    auto& source = requireBeside<engine::AudioSource>(*this);
     const float dt = world().time().dt();
     if (!soundPlaying_) {
         source.setVolume(source.volume - kFadeOutPerSecond * dt); // held at 0 by the source

@@ -13,7 +13,7 @@ void playerVevar::start() {
 void playerVevar::release() {
     brunnsVevButton->setActive(false);
     playerHoldButton = false;
-    peers::set(*brunnsLjud, "vevarBrunnLjud", "PlayerVevar", false);
+    peers::set(*this, "brunnsLjud", *brunnsLjud, "vevarBrunnLjud", "PlayerVevar", false);
 }
 
 void playerVevar::update() {
@@ -41,7 +41,7 @@ void playerVevar::update() {
         winch->transform().rotate({0, 0, kTurnPerSecond * dt});
         engine::Transform& r = rope->transform();
         r.translate(r.rotation() * engine::Vec3(0, 0, -kWindPerSecond * dt));
-        peers::set(*brunnsLjud, "vevarBrunnLjud", "PlayerVevar", true);
+        peers::set(*this, "brunnsLjud", *brunnsLjud, "vevarBrunnLjud", "PlayerVevar", true);
     }
 }
 

@@ -294,8 +294,8 @@ TEST_F(PlayerTest, LandingAfterMoreThanHalfASecondOfCountedAirIsDeadly) {
         t.setPosition(ground + Vec3(0, 0.05f, 0)); // just over the floor: the next step lands
         fresh.frame();
         ASSERT_TRUE(c.PlayerIsGrounded);
-        EXPECT_EQ(fresh.enemyFlag("playerGetCaught"), row.deadly);
-        EXPECT_EQ(fresh.enemyFlag("playerFallDeath"), row.deadly);
+        EXPECT_EQ(fresh.enemy().playerGetCaught, row.deadly);
+        EXPECT_EQ(fresh.enemy().playerFallDeath, row.deadly);
         EXPECT_EQ(fresh.plays("drop"), row.deadly ? 1u : 0u);
         if (row.deadly) {
             EXPECT_FALSE(c.fallTimerStarted);
@@ -322,7 +322,7 @@ TEST_F(PlayerTest, ADeadlyFallStartsTheFallDeathOnceAndEndsInTheDeathPose) {
     bool wasDead = false;
     for (int i = 0; i < 150; ++i) {
         r.frame();
-        const bool dead = r.enemyFlag("playerFallDeath");
+        const bool dead = r.enemy().playerFallDeath;
         landings += dead && !wasDead;
         wasDead = dead;
     }
@@ -356,7 +356,7 @@ TEST_F(PlayerTest, AFallWithoutTheFallZoneCountsNoAirTime) {
     body().setPosition(body().position() + Vec3(0, 4, 0));
     r.seconds(2);
     EXPECT_EQ(controller().timeInAir, 0);
-    EXPECT_FALSE(r.enemyFlag("playerFallDeath"));
+    EXPECT_FALSE(r.enemy().playerFallDeath);
     EXPECT_EQ(r.plays("windFall"), 0u);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "game/common/Peers.h"
+#include "game/enemies/EnemyAIVexa.h"
 
 namespace rig {
 
@@ -40,10 +40,7 @@ struct Rig {
     // A contained error (a missing reference, a failed call) would pass unseen otherwise.
     std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>(world->log());
 
-    Rig() {
-        load(*world, "Rig.json");
-        addPeers(*world);
-    }
+    Rig() { load(*world, "Rig.json"); }
     ~Rig() {
         for (const auto& line : log->lines()) {
             if (line.level == engine::LogLevel::Error) {
@@ -54,27 +51,6 @@ struct Rig {
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
-
-    // Components of other parts of the game that the player's states call by name, where the
-    // build has them: switched off, so only the calls reach them.
-    static void addPeers(engine::World& w) {
-        const std::pair<const char*, const char*> peers[] = {
-            {"DoorRay", "openDoors"},
-            {"PickUpRay", "PickUp"},
-            {"GameController", "InventoryController"},
-            {"GameController", "endDay"},
-            {"GameController", "vexaRestart"},
-            {"IceBreak", "deactivateIceBreakSound"},
-            {"Vexa/Eye", "EnemyEye"},
-        };
-        for (const auto& [path, type] : peers) {
-            const engine::TypeInfo* t = w.types().find(type);
-            engine::GameObject* o = w.findByPath(path);
-            if (t && o && !o->getComponent(std::string_view(type))) {
-                o->addComponent(*t).setEnabled(false);
-            }
-        }
-    }
 
     engine::World& w() { return *world; }
     engine::Input& input() { return world->service<engine::Input>(); }
@@ -101,9 +77,7 @@ struct Rig {
     }
     void seconds(double s, double dt = 0.02) { frames(static_cast<int>(s / dt + 0.5), dt); }
 
-    bool enemyFlag(const std::string& flag) {
-        return game::peers::get(at("Vexa"), "EnemyAIVexa", flag, false).get<bool>();
-    }
+    game::EnemyAIVexa& enemy() { return get<game::EnemyAIVexa>("Vexa"); }
     engine::NullAudioBackend& audio() {
         return *world->service<engine::AudioService>().backendAs<engine::NullAudioBackend>();
     }

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/HidingSpots.h"
 #include "game/player/PlayerFreeze.h"
@@ -112,8 +113,8 @@ TEST_F(StatesTest, AFreezeHoldsThePlayerForTenSecondsWithoutRestartingAndFreesTh
                                "DoorRay", "PickUpRay"}) {
         EXPECT_FALSE(active(hidden)) << hidden;
     }
-    EXPECT_TRUE(r.enemyFlag("vexaHearObject"));
-    EXPECT_FALSE(r.enemyFlag("startTimerSearch"));
+    EXPECT_TRUE(r.enemy().vexaHearObject);
+    EXPECT_FALSE(r.enemy().startTimerSearch);
 
     r.seconds(6);
     freeze.playerFreezeStuck(); // again, mid-freeze: the count goes on
@@ -158,7 +159,7 @@ TEST_F(StatesTest, TheEndOfAFreezeGivesTheSpeedsOfThePosture) {
         auto& freeze = fresh.get<PlayerFreeze>("GameController");
         freeze.playerFreezeStuck();
         if (row.caught) {
-            peers::set(fresh.at("Vexa"), "EnemyAIVexa", "playerGetCaught", true);
+            fresh.enemy().playerGetCaught = true;
         }
         fresh.seconds(10.1);
         auto& c = fresh.get<FPSControllerNEW>("Player");
@@ -173,30 +174,31 @@ TEST_F(StatesTest, TheEndOfAFreezeGivesTheSpeedsOfThePosture) {
 }
 
 TEST_F(StatesTest, AFreezeWidensTheEnemysSightOnlyWhileItCanAct) {
-    if (!peers::known(r.w(), "EnemyEye")) {
-        GTEST_SKIP() << "the enemy's eye is not part of this build";
-    }
     struct Row {
-        const char* knockOut; // a flag of the enemy, or null
+        bool EnemyAIVexa::*knockOut; // a flag of the enemy, or null
         bool eyeActive;
         bool widened;
     };
-    const Row rows[] = {{nullptr, true, true},        {"hitByArrow", true, false},
-                        {"hitByGun", true, false},    {"hitByCar", true, false},
-                        {"bastuKilled", true, false}, {"freeze", true, false},
+    const Row rows[] = {{nullptr, true, true},
+                        {&EnemyAIVexa::hitByArrow, true, false},
+                        {&EnemyAIVexa::hitByGun, true, false},
+                        {&EnemyAIVexa::hitByCar, true, false},
+                        {&EnemyAIVexa::bastuKilled, true, false},
+                        {&EnemyAIVexa::freeze, true, false},
                         {nullptr, false, false}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.knockOut ? row.knockOut : "able");
+        SCOPED_TRACE(testing::Message() << "row " << (&row - rows));
         rig::Rig fresh;
         fresh.frame();
         GameObject& eye = fresh.at("Vexa/Eye");
-        peers::set(eye, "EnemyEye", "seeRange", 10);
+        auto& sight = fresh.get<EnemyEye>("Vexa/Eye");
+        sight.seeRange = 10;
         eye.setActive(row.eyeActive);
         if (row.knockOut) {
-            peers::set(fresh.at("Vexa"), "EnemyAIVexa", row.knockOut, true);
+            fresh.enemy().*row.knockOut = true;
         }
         fresh.get<PlayerFreeze>("GameController").playerFreezeStuck();
-        EXPECT_EQ(peers::get(eye, "EnemyEye", "seeRange", 0).get<float>(), row.widened ? 200 : 10);
+        EXPECT_EQ(sight.seeRange, row.widened ? 200 : 10);
         EXPECT_EQ(fresh.get<FPSControllerNEW>("Player").forwardSpeed, 0);
     }
 }
@@ -349,11 +351,11 @@ TEST(HidingSpots, EnterStayAndExitRowsOfEveryHidingComponent) {
         row.make(r);
         r.at("Vexa/Eye").setActive(true);
         r.frames(5);
-        peers::set(r.at("Vexa"), "EnemyAIVexa", "seePlayer", true);
+        r.enemy().seePlayer = true;
         auto check = [&](const Expect& e) {
-            EXPECT_EQ(r.enemyFlag("playerHiding"), e.hiding);
-            EXPECT_EQ(r.enemyFlag("playerInHole"), e.inHole);
-            EXPECT_EQ(r.enemyFlag("seePlayer"), !e.seePlayerCleared);
+            EXPECT_EQ(r.enemy().playerHiding, e.hiding);
+            EXPECT_EQ(r.enemy().playerInHole, e.inHole);
+            EXPECT_EQ(r.enemy().seePlayer, !e.seePlayerCleared);
             EXPECT_EQ(r.at("Vexa/Eye").activeSelf(), e.eyesShown);
             EXPECT_EQ(r.at(kCrouch).activeSelf(), e.buttonShown);
         };
@@ -362,10 +364,10 @@ TEST(HidingSpots, EnterStayAndExitRowsOfEveryHidingComponent) {
         r.frames(3);
         check(row.inside);
         // Someone clears the hiding flag while the player is still inside.
-        peers::set(r.at("Vexa"), "EnemyAIVexa", "playerHiding", false);
+        r.enemy().playerHiding = false;
         r.frame();
-        EXPECT_EQ(r.enemyFlag("playerHiding"), row.staysReapplied) << "stay";
-        peers::set(r.at("Vexa"), "EnemyAIVexa", "seePlayer", true);
+        EXPECT_EQ(r.enemy().playerHiding, row.staysReapplied) << "stay";
+        r.enemy().seePlayer = true;
         body.setPosition({0, 1.46f, 0});
         r.frames(3);
         check(row.outside);
@@ -382,7 +384,7 @@ TEST(HidingSpots, OnlyThePlayerCounts) {
     crate.addComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
     crate.addComponent<Rigidbody>();
     r.seconds(1); // it falls through the volume
-    EXPECT_FALSE(r.enemyFlag("playerHiding"));
+    EXPECT_FALSE(r.enemy().playerHiding);
     EXPECT_TRUE(r.at("Vexa/Eye").activeSelf());
     EXPECT_TRUE(r.at(kCrouch).activeSelf());
 }
@@ -482,10 +484,6 @@ TEST(Winch, TheLookRayOffersTheCrankAndHoldingItWindsTheRope) {
         rope.transform().setEulerAngles({0, 90, 0}); // its backward axis is world -x
         auto& button = w->createObject("CrankButton");
         auto& sound = w->createObject("CrankSound");
-        const bool soundKnown = peers::known(*w, "vevarBrunnLjud");
-        if (soundKnown) {
-            sound.addComponent(*w->types().find("vevarBrunnLjud")).setEnabled(false);
-        }
         auto& holder = w->createObject("Well");
         auto& v = holder.addComponent<playerVevar>();
         v.doorRay = eye.handle();
@@ -493,6 +491,7 @@ TEST(Winch, TheLookRayOffersTheCrankAndHoldingItWindsTheRope) {
         v.rope = rope.handle();
         v.winch = winch.handle();
         v.brunnsLjud = sound.handle();
+        engine::LogCapture log(w->log());
         w->frame(0.02);
         EXPECT_EQ(v.layerMask, ~256);
         v.vevInPlace = row.vevInPlace;
@@ -505,9 +504,10 @@ TEST(Winch, TheLookRayOffersTheCrankAndHoldingItWindsTheRope) {
         }
         EXPECT_EQ(button.activeSelf(), row.buttonShown);
         EXPECT_EQ(v.playerHoldButton, row.holdKept);
-        if (soundKnown && (row.turned || !row.holdKept)) {
-            EXPECT_EQ(peers::get(sound, "vevarBrunnLjud", "PlayerVevar", false), row.turned);
-        }
+        // The winch's sound is not built yet: the crank reaches for it and the log says so,
+        // once however often it reaches.
+        EXPECT_EQ(log.count("vevarBrunnLjud is not built yet"),
+                  row.turned || !row.holdKept ? 1u : 0u);
         const float winchTurn = winch.transform().localEulerAngles().z;
         const Vec3 ropeAt = rope.transform().position();
         if (row.turned) {
