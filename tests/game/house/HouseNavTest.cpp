@@ -8,7 +8,6 @@
 
 #include "tests/game/house/HouseWorld.h"
 
-#if __has_include("engine/nav/Navigation.h")
 #include "engine/nav/Navigation.h"
 #include "engine/nav/SceneGeometry.h"
 
@@ -87,4 +86,3 @@ TEST_F(HouseNav, TheEnemysPatrolCoversEveryStorey) {
 }
 
 } // namespace
-#endif

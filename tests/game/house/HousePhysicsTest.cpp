@@ -8,7 +8,6 @@
 
 #include "tests/game/house/HouseWorld.h"
 
-#if __has_include("engine/physics/PhysicsWorld.h")
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -185,4 +184,3 @@ TEST_F(HousePhysics, ThePlayerClimbsEveryFlight) {
 }
 
 } // namespace
-#endif

@@ -6,7 +6,6 @@
 
 #include "tests/game/house/HouseWorld.h"
 
-#if __has_include("tools/houseplan/Plan.h") && defined(HOUSE_TEST_HAS_PLAN)
 #include "tools/houseplan/Plan.h"
 
 namespace {
@@ -75,4 +74,3 @@ TEST(HousePlan, PointsOfTheHouseLandOnTheRightKindOfShape) {
 }
 
 } // namespace
-#endif

@@ -10,10 +10,7 @@
 
 #include "tests/game/house/HouseWorld.h"
 
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define HOUSE_TEST_HAS_RENDER 1
-#endif
 
 namespace {
 
@@ -27,7 +24,6 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-#ifdef HOUSE_TEST_HAS_RENDER
 // The camera that ends up on screen: enabled cameras draw in order of depth, the last one wins.
 const engine::Camera* cameraOnScreen(const engine::World& world) {
     const engine::Camera* best = nullptr;
@@ -70,7 +66,6 @@ TEST(HouseScenes, EachTourSceneShowsTheHouseThroughItsOwnCamera) {
         EXPECT_NE(s.world->find("Kitchen"), nullptr) << "the tour shows the whole house";
     }
 }
-#endif
 
 // Names the game's code looks up at run time (or that its components are wired to), with where
 // the plan puts them.
