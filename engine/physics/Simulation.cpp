@@ -252,7 +252,23 @@ void Simulation::moved(btCollisionObject& object) {
 
 void Simulation::step(double dt) {
     if (dt > 0) {
+        forgetTriggerContacts();
         world_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    }
+}
+
+void Simulation::forgetTriggerContacts() {
+    // A persistent manifold keeps its deepest point while the two move apart along that point's
+    // normal: a capsule that walked into a volume through one side and out through the other
+    // would stay inside until the bounds parted. Triggers need only this step's contacts.
+    const int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getInternalManifoldPointer()[i];
+        const ObjectTag* a = tagOf(m->getBody0());
+        const ObjectTag* b = tagOf(m->getBody1());
+        if ((a && a->trigger) || (b && b->trigger)) {
+            m->clearManifold();
+        }
     }
 }
 

@@ -139,6 +139,7 @@ public:
     size_t objectCount() const { return static_cast<size_t>(world_->getNumCollisionObjects()); }
 
 private:
+    void forgetTriggerContacts();
     class Dispatcher;
     class BroadphaseFilter;
     bool queryAccepts(const btCollisionObject& o, int child, const QueryFilter& f) const;

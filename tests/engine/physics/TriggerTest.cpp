@@ -228,5 +228,32 @@ TEST_F(PhysicsFixture, TriggerHandlersMayDisableTheOtherSide) {
     EXPECT_EQ(take(), (std::vector<std::string>{"volume enter mover"}));
 }
 
+// A capsule that walks in through one side and straight out through the far side: the contact it
+// made coming in lies deeper with every step on, and must not hold the volume past the far side.
+TEST_F(PhysicsFixture, ACapsuleWalkingStraightThroughAVolumeExitsAsItLeavesTheFarSide) {
+    box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    probe(box("volume", {0, 1, 0}, {2, 2, 2}, true));
+    GameObject& player = world.createObject("player");
+    player.transform().setPosition({-3, 1.1f, 0});
+    auto& capsule = player.addComponent<CharacterController>();
+    int leftAt = -1, exitAt = -1;
+    for (int i = 0; i < 300 && exitAt < 0; ++i) {
+        capsule.move({0.02f, -0.2f, 0});
+        world.frame(0.02);
+        // Clear of the volume once the capsule's side is past the far face at x 1.
+        if (leftAt < 0 && player.transform().position().x - capsule.radius > 1.005f) {
+            leftAt = i;
+        }
+        for (const std::string& e : take()) {
+            if (e == "volume exit player") {
+                exitAt = i;
+            }
+        }
+    }
+    ASSERT_GE(leftAt, 0);
+    EXPECT_GE(exitAt, leftAt - 1);
+    EXPECT_LE(exitAt, leftAt + 1);
+}
+
 } // namespace
 } // namespace physics_test

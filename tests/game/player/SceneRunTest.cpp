@@ -4,9 +4,11 @@
 // and the tilt pitch the view together; leaving any zone gives its exit at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "app/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
@@ -370,4 +373,226 @@ TEST_F(ShippedScene, AJumpLiftsTheFeetFiftyFiveCentimetres) {
     // Jump speed 13 against gravity pulled in twice each step: 3.19 m/s up, less 0.196 a step.
     EXPECT_NEAR(highest - ground, 0.55f, 0.02f);
     EXPECT_TRUE(controller().PlayerIsGrounded);
+}
+
+// ---- leaving the trigger zones -----------------------------------------------------------------
+
+namespace {
+
+// The steps in which the player entered and left one zone.
+class ZoneProbe : public Component {
+public:
+    const Collider* player = nullptr;
+    int64_t enteredAt = -1;
+    int64_t exitedAt = -1;
+    void onTriggerEnter(Collider& other) override {
+        if (&other == player) {
+            enteredAt = world().time().fixedStepCount;
+        }
+    }
+    void onTriggerStay(Collider& other) override {
+        if (&other == player && enteredAt < 0) {
+            enteredAt = world().time().fixedStepCount; // was inside before the probe came
+        }
+    }
+    void onTriggerExit(Collider& other) override {
+        if (&other == player) {
+            exitedAt = world().time().fixedStepCount;
+        }
+    }
+};
+
+// How far the axis of an upright capsule (its centre, half the axis) lies from a box collider.
+float axisToBox(const BoxCollider& box, const Vec3& centre, float halfAxis) {
+    const Transform& t = box.transform();
+    const Vec3 scale = glm::abs(t.lossyScale());
+    const Vec3 mid = box.center * scale;
+    const Vec3 half = box.size * scale * 0.5f;
+    auto distance = [&](float s) {
+        const Vec3 p = t.inverseTransformDirection(centre + Vec3(0, s, 0) - t.position()) - mid;
+        return glm::length(glm::max(glm::abs(p) - half, Vec3(0)));
+    };
+    // The distance to a convex set is convex along a line: narrow the axis to its nearest point.
+    float lo = -halfAxis, hi = halfAxis;
+    for (int i = 0; i < 60; ++i) {
+        const float a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (distance(a) < distance(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
+    }
+    return distance((lo + hi) / 2);
+}
+
+struct ZoneWalk {
+    Vec3 from;
+    Vec3 direction;
+    float length;
+    bool across; // walks in from outside and out of the far side
+};
+
+} // namespace
+
+// Each zone is walked out of slowly, straight across it where a level path runs through it from
+// outside (the hard case: the way in and the way out are opposite sides), else from just inside
+// one side. The enemy hunts the player throughout, put back at her start whenever she gets near,
+// so the catch never ends the run.
+TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
+    auto& enemy = *at("VexaParent").getComponent<EnemyAIVexa>();
+    auto& physics = world->service<PhysicsWorld>();
+    auto& capsule = *at("Player").getComponent<CharacterController>();
+    const Vec3 enemyStart = at("VexaParent").transform().position();
+    auto step = [&] {
+        enemy.seePlayer = true;
+        controller().setSpeeds(5, 4, 5); // traps and freezes would hold the player
+        world->frame(0.02);
+        if (glm::distance(enemy.transform().position(), body().position()) < 8) {
+            enemy.navComponent->warp(enemyStart);
+        }
+    };
+    for (int i = 0; i < 1000; ++i) {
+        step();
+    }
+    ASSERT_TRUE(enemy.vexaIsFollow);
+
+    const float r = capsule.radius;
+    const float half = capsule.height / 2;
+    const float halfAxis = half - r;
+    // Where the standing capsule fits on the first floor below `top` at `p` (x, z).
+    auto standAt = [&](Vec3 p, float top, float depth) -> std::optional<Vec3> {
+        const auto floor = physics.raycast({p.x, top, p.z}, {0, -1, 0}, depth);
+        if (!floor) {
+            return std::nullopt;
+        }
+        const Vec3 c{p.x, floor->point.y + half + capsule.skinWidth, p.z};
+        for (float up = -halfAxis; up <= halfAxis + 1e-3f; up += 0.3f) {
+            if (!physics.overlapSphere(c + Vec3(0, up, 0), r + 0.05f).empty()) {
+                return std::nullopt;
+            }
+        }
+        return c;
+    };
+    // A level walk of `length` from `from`: room and floor all along it.
+    auto clear = [&](const Vec3& from, const Vec3& d, float length) {
+        for (float along = 0.25f; along <= length; along += 0.25f) {
+            const Vec3 p = from + d * along;
+            const auto c = standAt(p, from.y, half + 0.3f);
+            if (!c || std::abs(c->y - from.y) > 0.05f) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto findWalk = [&](const BoxCollider& zone) -> std::optional<ZoneWalk> {
+        const Bounds b = zone.bounds();
+        const Vec3 dirs[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+        std::optional<ZoneWalk> inside;
+        for (const Vec3& d : dirs) {
+            const Vec3 side{d.z, 0, d.x}; // along the face
+            const float reach = glm::dot(b.extents, glm::abs(d));
+            const float width = glm::dot(b.extents, glm::abs(side));
+            // Lines a quarter metre apart across the face, at most 17 of them.
+            const int lines = std::min(static_cast<int>(width / 0.25f), 8);
+            for (int k = 0; k <= lines; ++k) {
+                const float off = lines > 0 ? width * static_cast<float>(k) / lines : 0.0f;
+                for (float sign : {1.0f, -1.0f}) {
+                    const Vec3 line = b.center + side * (off * sign);
+                    if (reach <= 3) {
+                        // From outside the near side to outside the far one.
+                        const Vec3 start = line - d * (reach + r + 0.2f);
+                        const float length = 2 * (reach + r + 0.2f);
+                        const auto c = standAt(start, b.max().y, b.size().y + capsule.height);
+                        if (c && c->y - half < b.max().y && c->y + half > b.min().y &&
+                            clear(*c, d, length)) {
+                            return ZoneWalk{*c, d, length, true};
+                        }
+                    }
+                    // From overlapping the side by a few centimetres to over a metre in.
+                    for (float depth = 0.1f - r; !inside && depth < std::min(2 * reach, 1.4f);
+                         depth += 0.4f) {
+                        const Vec3 start = line + d * (reach - depth);
+                        const auto c = standAt(start, b.max().y, b.size().y + capsule.height);
+                        const float length = depth + r + 0.4f;
+                        if (c && c->y - half < b.max().y && c->y + half > b.min().y &&
+                            clear(*c, d, length)) {
+                            inside = ZoneWalk{*c, d, length, false};
+                        }
+                    }
+                    if (k == 0) {
+                        break;
+                    }
+                }
+            }
+        }
+        return inside;
+    };
+
+    int across = 0;
+    std::vector<std::string> notWalked;
+    for (BoxCollider* zone : world->findObjectsOfType<BoxCollider>()) {
+        GameObject& o = zone->gameObject();
+        if (!zone->isTrigger || zone->attachedRigidbody() || !o.activeInHierarchy() ||
+            !physics.layersCollide(o.layer(), at("Player").layer())) {
+            continue;
+        }
+        const auto walk = findWalk(*zone);
+        if (!walk) {
+            notWalked.push_back(o.path());
+            continue;
+        }
+        SCOPED_TRACE(o.path() + (walk->across ? " across" : " out"));
+        across += walk->across;
+        auto& probe = o.addComponent<ZoneProbe>();
+        probe.player = &capsule;
+        body().setPositionAndRotation(
+            walk->from,
+            eulerToQuat({0, glm::degrees(std::atan2(walk->direction.x, walk->direction.z)), 0}));
+        for (int i = 0; i < 5; ++i) {
+            step();
+        }
+        // A fifth of a push: a metre a second, two centimetres a step.
+        stick(0.2f, 0);
+        int64_t leftAt = -1;
+        for (int i = 0; i < static_cast<int>(walk->length / 0.02f) + 10; ++i) {
+            step();
+            const bool inside = axisToBox(*zone, body().position(), halfAxis) < r;
+            if (inside) {
+                leftAt = -1;
+            } else if (leftAt < 0 && probe.enteredAt >= 0) {
+                leftAt = world->time().fixedStepCount;
+            }
+        }
+        stick(0, 0);
+        EXPECT_GE(probe.enteredAt, 0);
+        EXPECT_GE(leftAt, 0) << "still inside at " << body().position().x << ", "
+                             << body().position().y << ", " << body().position().z;
+        EXPECT_GE(probe.exitedAt, leftAt - 1);
+        EXPECT_LE(probe.exitedAt, leftAt + 1) << "left at step " << leftAt;
+        world->destroy(probe);
+    }
+    EXPECT_TRUE(enemy.vexaIsFollow);
+    EXPECT_GE(across, 20);
+    // No level walk leaves these: the storey markers fill whole storeys inside the outer walls
+    // (the stairs or a fall leave them), the fall zones lie under the attic's falling floor and in
+    // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
+    // is behind its doors.
+    const std::vector<std::string> unwalkable = {
+        "Bedroom1/Wardrobe/GardeTrigger",
+        "FallTimers/FallTimerAttic",
+        "FallTimers/FallTimerWell",
+        "Laundry/Sauna/BastuTrigger",
+        "Well/FallZoneWell",
+        "Well/StopRopeTrigger",
+        "Well/WellLanding",
+        "Zones/FallZoneAttic",
+        "Zones/Storey1Cellar",
+        "Zones/Storey1Garage",
+        "Zones/Storey1House",
+        "Zones/Storey1Yard",
+        "Zones/Storey2",
+        "Zones/Storey3",
+    };
+    std::sort(notWalked.begin(), notWalked.end());
+    EXPECT_EQ(notWalked, unwalkable);
 }
