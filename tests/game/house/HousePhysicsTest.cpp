@@ -113,10 +113,10 @@ TEST_F(HousePhysics, ARayDownFromEachPatrolPointHitsATaggedFloor) {
     }
 }
 
-// Every doorway between rooms, with its door opened: the capsule walks from one side to the
-// other. The doorway is found from the door itself: its hinge stands at one jamb and the panel
-// runs along the wall to the other.
-TEST_F(HousePhysics, ThePlayerWalksThroughEveryDoorway) {
+// Every doorway between rooms, with its door panel taken out of the scene: a capsule walks from
+// one side to the other. This measures the openings, not the doors. The doorway is found from the
+// door itself: its hinge stands at one jamb and the panel runs along the wall to the other.
+TEST_F(HousePhysics, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut) {
     const char* doors[] = {"ExitDoor",    "BackDoor",      "CellarDoor",        "DoorStudy",
                            "DoorLiving",  "DoorDining",    "DoorDiningKitchen", "DoorKitchen",
                            "SteelDoor",   "DoorSR1",       "DoorSR2",           "DoorSR3",
