@@ -1,5 +1,7 @@
 // The shipped house: how long loading "Scene" takes with its navigation mesh (the goal is under
-// 50 ms), and what one headless frame of the house costs, empty and with its actors.
+// 50 ms), and what one headless frame of the house costs: empty, with its actors, with the player
+// walking while the enemy patrols, and with scenery added that has no per-frame work (the frame
+// should cost the same whatever the scenery count).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,9 @@
 
 #include "app/Runtime.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/settings/Settings.h"
 
 #if __has_include("engine/nav/Navigation.h")
@@ -71,6 +76,55 @@ void BM_HeadlessFrameScene(benchmark::State& state) {
     frameOf(state, "Scene");
 }
 BENCHMARK(BM_HeadlessFrameScene)->Unit(benchmark::kMicrosecond);
+
+// The player walks to and fro in the bedroom (the stick forward, then back, two seconds each way)
+// while the enemy patrols the house: the game's steady frame.
+struct Walker {
+    engine::World& world;
+    double turnAt = 0;
+    float stick = 1;
+    void step() {
+        if (world.time().time >= turnAt) {
+            world.service<engine::Input>().setAxis("Vertical", "bench", stick);
+            stick = -stick;
+            turnAt = world.time().time + 2.0;
+        }
+        world.frame(1.0 / 60.0);
+    }
+};
+
+// `extra` static scenery blocks (a box collider and a mesh renderer each, like the house's walls)
+// are added in a row far outside the house.
+void walkingFrame(benchmark::State& state, int extra) {
+    auto world = newWorld();
+    load(*world, "Scene");
+    for (int i = 0; i < extra; ++i) {
+        engine::GameObject& o = world->createObject("Scenery " + std::to_string(i));
+        o.setStatic(true);
+        o.transform().setPosition({200.0f + 2.0f * static_cast<float>(i % 100), 0.5f,
+                                   2.0f * static_cast<float>(i / 100)});
+        o.addComponent<engine::BoxCollider>();
+        o.addComponent<engine::MeshRenderer>();
+    }
+    Walker walker{*world};
+    for (int i = 0; i < 60; ++i) {
+        walker.step();
+    }
+    for (auto _ : state) {
+        walker.step();
+    }
+    state.counters["objects"] = static_cast<double>(world->objectCount());
+}
+
+// The argument is the count of added scenery blocks.
+void BM_HeadlessFrameSceneWalking(benchmark::State& state) {
+    walkingFrame(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_HeadlessFrameSceneWalking)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -76,12 +76,14 @@ private:
     GameObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     uint32_t slot_ = 0;
+    uint64_t serial_ = 0; // attach order, across the world
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // on-enable ran and on-disable has not
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    bool live_ = false; // in the world's live lists
 };
 
 template <class T> Handle<T> GameObject::component() const {

@@ -51,6 +51,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 
 void World::attachComponent(GameObject& object, Component& c) {
     c.slot_ = slots_.acquire(&c);
+    c.serial_ = nextComponentSerial_++;
     const PhaseFlags p = c.type_->phases;
     if (has(p, PhaseFlags::FixedUpdate)) {
         fixedUpdaters_.push_back(&c);
@@ -69,7 +70,7 @@ void World::attachComponent(GameObject& object, Component& c) {
         guarded(c, "awake", [&] { c.awake(); });
     }
     if (c.enabled_ && !c.destroyPending_ && object.activeInHierarchy_) {
-        c.enabledCalled_ = true;
+        markEnabled(c);
         guarded(c, "onEnable", [&] { c.onEnable(); });
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -98,7 +99,7 @@ void World::setActiveInHierarchy(GameObject& o, bool active) {
                 guarded(c, "awake", [&] { c.awake(); });
             }
             if (c.enabled_ && o.activeInHierarchy_ && !c.enabledCalled_) {
-                c.enabledCalled_ = true;
+                markEnabled(c);
                 guarded(c, "onEnable", [&] { c.onEnable(); });
                 if (!c.started_ && !c.startQueued_) {
                     c.startQueued_ = true;
@@ -121,7 +122,7 @@ void World::setActiveInHierarchy(GameObject& o, bool active) {
             Component& c = *o.components_[i];
             scheduler_.cancelHostedBy(c);
             if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
+                markDisabled(c);
                 guarded(c, "onDisable", [&] { c.onDisable(); });
             }
         }
@@ -157,14 +158,14 @@ void World::componentEnabledChanged(Component& c) {
         return;
     }
     if (c.enabled_ && !c.enabledCalled_) {
-        c.enabledCalled_ = true;
+        markEnabled(c);
         guarded(c, "onEnable", [&] { c.onEnable(); });
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             pendingStart_.push_back(&c);
         }
     } else if (!c.enabled_ && c.enabledCalled_) {
-        c.enabledCalled_ = false;
+        markDisabled(c);
         guarded(c, "onDisable", [&] { c.onDisable(); });
     }
 }
@@ -181,6 +182,7 @@ void World::destroy(GameObject& object, double delay) {
         o.destroyPending_ = true;
         for (auto& c : o.components_) {
             c->destroyPending_ = true;
+            unlistLive(*c);
         }
         for (Transform* t : o.transform_.children()) {
             mark(t->gameObject());
@@ -205,6 +207,7 @@ void World::destroy(Component& component, double delay) {
         return;
     }
     component.destroyPending_ = true;
+    unlistLive(component);
     pendingComponentDestroy_.push_back(&component);
 }
 
@@ -219,7 +222,7 @@ void World::destroyComponentNow(Component& c) {
     }
     scheduler_.cancelHostedBy(c);
     if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
+        markDisabled(c);
         guarded(c, "onDisable", [&] { c.onDisable(); });
     }
     if (c.awoken_) {
@@ -238,6 +241,7 @@ void World::destroyNow(GameObject& object) {
     object.destroyPending_ = true;
     for (auto& c : object.components_) {
         c->destroyPending_ = true;
+        unlistLive(*c);
         destroyComponentNow(*c);
     }
     object.transform_.detachFromParent();
@@ -434,6 +438,82 @@ void World::discardStaged(const std::vector<GameObject*>& staged) {
         }
         return gone;
     });
+}
+
+// ---- live components ---------------------------------------------------------------------------
+
+bool World::liveBefore(const Component* a, const Component* b) {
+    const uint64_t ao = a->object_->serial_, bo = b->object_->serial_;
+    return ao != bo ? ao < bo : a->serial_ < b->serial_;
+}
+
+void World::markEnabled(Component& c) {
+    c.enabledCalled_ = true;
+    if (!c.destroyPending_) {
+        listLive(c);
+    }
+}
+
+void World::markDisabled(Component& c) {
+    c.enabledCalled_ = false;
+    unlistLive(c);
+}
+
+const std::vector<Component*>& World::liveList(std::type_index type, LiveTest test) {
+    if (auto it = liveIndex_.find(type); it != liveIndex_.end()) {
+        return liveLists_[it->second].members;
+    }
+    // First asked for: taken from the objects once, then kept up to date.
+    LiveList list{test, {}};
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components_) {
+            if (c->live_ && test(*c)) {
+                list.members.push_back(c.get());
+            }
+        }
+    }
+    std::sort(list.members.begin(), list.members.end(), liveBefore);
+    liveIndex_.emplace(type, static_cast<uint32_t>(liveLists_.size()));
+    liveLists_.push_back(std::move(list));
+    liveRoutes_.clear();
+    return liveLists_.back().members;
+}
+
+const std::vector<uint32_t>& World::liveRoute(const Component& c) {
+    auto [it, fresh] = liveRoutes_.try_emplace(c.type_);
+    if (fresh) {
+        for (uint32_t i = 0; i < liveLists_.size(); ++i) {
+            if (liveLists_[i].test(c)) {
+                it->second.push_back(i);
+            }
+        }
+    }
+    return it->second;
+}
+
+void World::listLive(Component& c) {
+    if (c.live_) {
+        return;
+    }
+    c.live_ = true;
+    for (uint32_t i : liveRoute(c)) {
+        auto& members = liveLists_[i].members;
+        members.insert(std::upper_bound(members.begin(), members.end(), &c, liveBefore), &c);
+    }
+}
+
+void World::unlistLive(Component& c) {
+    if (!c.live_) {
+        return;
+    }
+    c.live_ = false;
+    for (uint32_t i : liveRoute(c)) {
+        auto& members = liveLists_[i].members;
+        auto at = std::lower_bound(members.begin(), members.end(), &c, liveBefore);
+        if (at != members.end() && *at == &c) {
+            members.erase(at);
+        }
+    }
 }
 
 // ---- look-ups ---------------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +116,53 @@ public:
         }
         return out;
     }
+    // The live components of type T or of a type derived from it: enabled, on an active object,
+    // not being destroyed, in creation order. The world keeps a list for each type asked for,
+    // updated as components are enabled and disabled, so per-frame work costs what is live, not
+    // how big the scene is. The range stays valid until a T is next enabled or disabled; a caller
+    // whose walk runs callbacks copies it first (into a buffer it keeps, to stay allocation-free).
+    template <class T> class LiveRange {
+    public:
+        class iterator {
+        public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = T*;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = T*;
+            iterator() = default;
+            explicit iterator(Component* const* at) : at_(at) {}
+            T* operator*() const { return static_cast<T*>(*at_); }
+            iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                ++at_;
+                return was;
+            }
+            bool operator==(const iterator&) const = default;
+
+        private:
+            Component* const* at_ = nullptr;
+        };
+        explicit LiveRange(const std::vector<Component*>& list) : list_(&list) {}
+        iterator begin() const { return iterator(list_->data()); }
+        iterator end() const { return iterator(list_->data() + list_->size()); }
+        size_t size() const { return list_->size(); }
+        bool empty() const { return list_->empty(); }
+        T* front() const { return empty() ? nullptr : static_cast<T*>(list_->front()); }
+
+    private:
+        const std::vector<Component*>* list_;
+    };
+    template <class T> LiveRange<T> live() {
+        static_assert(std::is_base_of_v<Component, T>);
+        return LiveRange<T>(liveList(std::type_index(typeid(T)), [](const Component& c) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }));
+    }
     GameObject* findTemplate(std::string_view name) const;
     // Roots of the scene, active or not, templates excluded.
     std::vector<GameObject*> roots() const;
@@ -159,6 +209,16 @@ private:
     void processDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
+    // The live lists: a component joins the lists of its type when its on-enable is due and
+    // leaves them when its on-disable is, or when it is marked for destruction.
+    using LiveTest = bool (*)(const Component&);
+    const std::vector<Component*>& liveList(std::type_index type, LiveTest test);
+    const std::vector<uint32_t>& liveRoute(const Component& c);
+    void markEnabled(Component& c);
+    void markDisabled(Component& c);
+    void listLive(Component& c);
+    static bool liveBefore(const Component* a, const Component* b);
+    void unlistLive(Component& c);
     void unloadScene();
     void setActiveInHierarchy(GameObject& o, bool active);
     void awakeObject(GameObject& o);
@@ -187,7 +247,16 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Delayed> delayed_;
+    struct LiveList {
+        LiveTest test;
+        std::vector<Component*> members; // ordered by (object serial, component serial)
+    };
+    std::deque<LiveList> liveLists_; // stable: ranges point into it
+    std::unordered_map<std::type_index, uint32_t> liveIndex_;
+    // For each component type, the live lists it belongs to; rebuilt when a list is added.
+    std::unordered_map<const TypeInfo*, std::vector<uint32_t>> liveRoutes_;
     uint64_t nextSerial_ = 1;
+    uint64_t nextComponentSerial_ = 1;
     bool listsDirty_ = false;
     int staging_ = 0; // >0 while a scene load or a copy builds objects
     friend class SceneLoader;

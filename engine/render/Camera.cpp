@@ -70,8 +70,8 @@ Camera* Camera::main(World& world) {
         }
     }
     Camera* best = nullptr;
-    for (Camera* c : world.findObjectsOfType<Camera>()) {
-        if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) {
+    for (Camera* c : world.live<Camera>()) {
+        if (!best || c->depth > best->depth) {
             best = c;
         }
     }

@@ -20,12 +20,7 @@ bool Light::isKnownType(const std::string& name) {
 }
 
 RenderSettings* RenderSettings::find(World& world) {
-    for (RenderSettings* s : world.findObjectsOfType<RenderSettings>()) {
-        if (s->isActiveAndEnabled()) {
-            return s;
-        }
-    }
-    return nullptr;
+    return world.live<RenderSettings>().front();
 }
 
 RenderSettings& RenderSettings::current(World& world) {

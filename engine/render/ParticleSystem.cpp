@@ -95,8 +95,11 @@ void ParticleSystem::simulate(float dt, const ParticleCollisionQuery* query) {
 
 void ParticleSimulator::advance(double dt) {
     const auto step = static_cast<float>(dt);
-    for (ParticleSystem* ps : world_.findObjectsOfType<ParticleSystem>()) {
-        if (ps->isActiveAndEnabled()) {
+    // A copy: particle hits run handlers that may switch emitters on and off.
+    const auto live = world_.live<ParticleSystem>();
+    systems_.assign(live.begin(), live.end());
+    for (ParticleSystem* ps : systems_) {
+        if (ps->isActiveAndEnabled() && !ps->isDestroyed()) {
             ps->simulate(step, &query_);
         }
     }

@@ -80,6 +80,7 @@ public:
 private:
     World& world_;
     ParticleCollisionQuery query_;
+    std::vector<ParticleSystem*> systems_; // this step's emitters, kept for its storage
 };
 
 } // namespace engine

@@ -345,8 +345,8 @@ struct Renderer::Impl {
 
     void gatherLights() {
         frameLights.clear();
-        for (Light* l : world.findObjectsOfType<Light>()) {
-            if (!l->isActiveAndEnabled() || !(l->intensity > 0)) {
+        for (Light* l : world.live<Light>()) {
+            if (!(l->intensity > 0)) {
                 continue;
             }
             if (!Light::isKnownType(l->lightType)) {
@@ -559,10 +559,7 @@ struct Renderer::Impl {
     void gatherRenderers(const Frustum& frustum, const Mat4& view) {
         opaque.clear();
         transparent.clear();
-        for (MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
-            if (!r->isActiveAndEnabled()) {
-                continue;
-            }
+        for (MeshRenderer* r : world.live<MeshRenderer>()) {
             const Mat4& model = r->transform().localToWorld();
             const Vec4 tint = toVec4(r->color);
             if (r->combined) {
@@ -628,10 +625,7 @@ struct Renderer::Impl {
         };
         std::vector<Sorted> order;
         const Vec3 forward = normalizedOrIdentity(pose.rotation) * kForward;
-        for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
-            if (!ps->isActiveAndEnabled()) {
-                continue;
-            }
+        for (ParticleSystem* ps : world.live<ParticleSystem>()) {
             for (const Particle& p : ps->particles()) {
                 // Fade out over the last third of the life.
                 const float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
@@ -820,12 +814,8 @@ struct Renderer::Impl {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target != size ? scaledFbo.id() : 0);
 
-        std::vector<Camera*> cameras;
-        for (Camera* c : world.findObjectsOfType<Camera>()) {
-            if (c->isActiveAndEnabled()) {
-                cameras.push_back(c);
-            }
-        }
+        const auto live = world.live<Camera>();
+        std::vector<Camera*> cameras(live.begin(), live.end());
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         glFrontFace(GL_CW); // left-handed view: outward faces wind clockwise on screen
