@@ -33,13 +33,11 @@ engine::Vec2 tiltTurn(engine::Vec3 acceleration, float tiltPositiveYAxis, float 
 
 class FPSControllerNEW : public engine::Component {
 public:
-    // Counted air time beyond this (strictly) kills the player at the landing. Air time comes in
-    // whole physics steps, so the rule is kept as a count of steps: a float sum of 0.02 s steps
-    // drifts past 0.5 s after 25 steps.
-    static constexpr float kDeadlyAirTime = 0.5f;
+    // Counted air time beyond half a second (strictly) kills the player at the landing. Air time
+    // comes in whole physics steps and is counted in them: a float sum of 0.02 s steps already
+    // passes 0.5 after 25 steps.
     static constexpr int kDeadlyAirSteps = 25;
-    static_assert(kDeadlyAirSteps * engine::Time::kFixedDeltaTime > kDeadlyAirTime - 1e-6 &&
-                  kDeadlyAirSteps * engine::Time::kFixedDeltaTime < kDeadlyAirTime + 1e-6);
+    static_assert(kDeadlyAirSteps * engine::Time::kFixedDeltaTime == 0.5);
     static constexpr float kFloorRayLength = 5;
 
     engine::Handle<Joystick> moveTouchPad;
