@@ -8,6 +8,7 @@
 //   "Player" Footsteps: no AudioSource on its own object
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,17 @@ T& require(const engine::Component& owner, std::string_view field,
            const engine::Handle<engine::Transform>& target) {
     const engine::Transform* t = target.get();
     return require<T>(owner, field, t ? &t->gameObject() : nullptr);
+}
+
+// The T that `owner.field` holds itself.
+template <class T>
+T& require(const engine::Component& owner, std::string_view field,
+           const engine::Handle<T>& target) requires(!std::is_same_v<T, engine::GameObject> &&
+                                                     !std::is_same_v<T, engine::Transform>) {
+    if (T* c = target.get()) {
+        return *c;
+    }
+    missingComponent(owner, field, nullptr, componentName<T>());
 }
 
 // The T beside `owner` on its own object.

@@ -104,10 +104,15 @@ TEST_F(PeersTest, ARequiredComponentThatIsMissingNamesTheObjectTheFieldAndTheTyp
     EXPECT_EQ(message([&] { game::requireIfSet<Wanted>(caller, "holder", caller.holder); }),
               "\"Player\" Caller.holder: no Wanted on \"DoorRay\"");
 
+    const engine::Handle<Wanted> noWanted;
+    EXPECT_EQ(message([&] { game::require<Wanted>(caller, "wanted", noWanted); }),
+              "\"Player\" Caller.wanted: not set (wants a Wanted)");
+
     EXPECT_EQ(game::requireIfSet<Wanted>(caller, "holder", unset), nullptr);
     auto& wanted = holder.addComponent<Wanted>();
     EXPECT_EQ(&game::require<Wanted>(caller, "holder", caller.holder), &wanted);
     EXPECT_EQ(game::requireIfSet<Wanted>(caller, "holder", caller.holder), &wanted);
+    EXPECT_EQ(&game::require<Wanted>(caller, "wanted", wanted.handleAs<Wanted>()), &wanted);
 }
 
 // Each subsystem registers its own types; a type registered by two of them would hide which one

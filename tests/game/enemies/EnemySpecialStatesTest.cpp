@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "game/daycycle/playerCaught.h"
 #include "game/enemies/EnemySounds.h"
 
 using enemytest::Room;
@@ -225,7 +226,7 @@ TEST(FullCatch, APlayerInTheCoffinIsBroughtOutAndStruck) {
     const engine::Quat open = engine::eulerToQuat({-153.846f, 0, 0});
     EXPECT_NEAR(std::abs(glm::dot(lid.transform().localRotation(), open)), 1.0f, 1e-5f);
     EXPECT_TRUE(enemyAnimation(room).isPlaying("Hit"));
-    EXPECT_EQ(*engine::readField(*player.getComponent("playerCaught"), "vexaTakePlayer"), true);
+    EXPECT_TRUE(player.getComponent<game::playerCaught>()->vexaTakePlayer);
     EXPECT_FLOAT_EQ(room.agent().speed, 0.0f);
 }
 
@@ -245,7 +246,7 @@ TEST(FullCatch, DontHitPlayerBringsThePlayerOutWithoutTheHandOver) {
     e.startSequence(e.Playercaught());
     EXPECT_TRUE(player.activeSelf());
     EXPECT_LT(glm::distance(player.transform().position(), engine::Vec3(2, 0, 2)), 1e-5f);
-    EXPECT_EQ(*engine::readField(*player.getComponent("playerCaught"), "vexaTakePlayer"), false);
+    EXPECT_FALSE(player.getComponent<game::playerCaught>()->vexaTakePlayer);
     EXPECT_TRUE(enemyAnimation(room).isPlaying("idle"));
 }
 
@@ -260,9 +261,7 @@ TEST(FullCatch, AnyGuardFlagMakesTheCatchChangeNothing) {
         const float speedBefore = room.agent().speed;
         e.*guard = true;
         e.startSequence(e.Playercaught());
-        EXPECT_EQ(*engine::readField(*room.object("Player").getComponent("playerCaught"),
-                                     "vexaTakePlayer"),
-                  false);
+        EXPECT_FALSE(room.object("Player").getComponent<game::playerCaught>()->vexaTakePlayer);
         EXPECT_FLOAT_EQ(room.agent().speed, speedBefore);
     }
 }

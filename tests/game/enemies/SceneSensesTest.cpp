@@ -127,15 +127,12 @@ TEST(SensesInScene, APlayerCrouchingBehindCoverIsNotSeen) {
 TEST(SensesInScene, APlayerUnderABedIsTakenByTheBedCheckAndNothingHangs) {
     GameScene scene;
     EnemyAIVexa& e = *scene.enemy;
-    engine::World& w = *scene.world;
     // The hide buttons and the day cycle's wiring of the game controller are not in the house
     // yet: stand in for the bed button (hiding flags, player hidden) and add the under-bed
     // capture to the enemy's game controller.
     GameObject& controller = *e.gameController;
     auto* existing = controller.getComponent<game::playerCaughtUnderBed>();
-    auto& underBed = existing ? *existing
-                              : dynamic_cast<game::playerCaughtUnderBed&>(controller.addComponent(
-                                    *w.types().find("playerCaughtUnderBed")));
+    auto& underBed = existing ? *existing : controller.addComponent<game::playerCaughtUnderBed>();
     underBed.Vexa = scene.at("VexaParent").handle();
     underBed.Player = scene.player->handle();
     underBed.PlayerStartPos =
