@@ -137,12 +137,13 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             error = at(name, number) + msg;
             return std::nullopt;
         };
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
         std::vector<std::string> w;
         if (!splitWords(line, w)) {
             return fail("a quote is not closed");
-        }
-        if (w.empty() || line.find_first_not_of(" \t\r") == line.find('#')) {
-            continue;
         }
         ScriptEvent e;
         e.line = number;

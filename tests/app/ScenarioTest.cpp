@@ -240,7 +240,7 @@ TEST(Scenario, ScriptErrorsNameTheLine) {
         EXPECT_EQ(error, c.error);
     }
     std::string error;
-    auto ok = vexa::parseScript("# c\n2 back\n1 hold Canvas/Crouch Button 0.5\n"
+    auto ok = vexa::parseScript("# c\n  # a \"quote\n2 back\n1 hold Canvas/Crouch Button 0.5\n"
                                 "3 axis \"Mouse X\" -0.5\n3 axis Vertical 1e-50\n"
                                 "4 press \"Player Controls/A Button\"\n4 place Player 10 1.45 4\n",
                                 "s", error);
