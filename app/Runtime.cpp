@@ -9,6 +9,7 @@
 #include "engine/render/Install.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Install.h"
+#include "engine/window/Window.h"
 
 namespace vexa {
 
@@ -23,7 +24,12 @@ std::unique_ptr<engine::World> makeWorld(const RuntimeOptions& options) {
 }
 
 void install(engine::World& w, const RuntimeOptions& options) {
-    w.addService<engine::Input>();
+    auto& input = w.addService<engine::Input>();
+    if (options.window) {
+        // The UI lays out on the window's pixels also when no window input feeds the world (a
+        // screenshot run), so the controls are not stretched on a window of another shape.
+        input.setScreenSize(engine::Vec2(options.window->drawableSize()));
+    }
     // Tools and tests get a store that touches no disk; the game binary puts its own in front.
     if (!w.findService<engine::Settings>()) {
         w.exposeServiceAs<engine::Settings>(w.addService<engine::MemorySettings>());

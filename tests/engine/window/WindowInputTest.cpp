@@ -158,6 +158,13 @@ TEST_F(WindowInputTest, KeysDriveTheMoveAxes) {
     }
     key(true, SDLK_w, SDL_SCANCODE_W);
     EXPECT_TRUE(input.keyHeld("w"));
+    // The names the jump and crouch keys of the player's controls listen for.
+    key(true, SDLK_SPACE, SDL_SCANCODE_SPACE);
+    key(true, SDLK_c, SDL_SCANCODE_C);
+    EXPECT_TRUE(input.keyHeld("space"));
+    EXPECT_TRUE(input.keyHeld("c"));
+    key(false, SDLK_SPACE, SDL_SCANCODE_SPACE);
+    EXPECT_FALSE(input.keyHeld("space"));
 }
 
 TEST_F(WindowInputTest, RightDragLooksByItsLengthForOneFrameUnclamped) {
