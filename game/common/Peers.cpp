@@ -47,11 +47,7 @@ engine::Component* reach(const engine::Component& owner, std::string_view field,
         }
         missingComponent(owner, field, &target, std::string(type));
     }
-    auto* reported = world.findService<Reported>();
-    if (!reported) {
-        reported = &world.addService<Reported>();
-    }
-    if (reported->names.emplace(type).second) {
+    if (world.service<Reported>().names.emplace(type).second) {
         world.log().info(std::string(type) + " is not built yet: " + owner.typeName() + "." +
                          std::string(field) + " skips " + std::string(member) + " on \"" +
                          target.path() + "\"");
@@ -65,6 +61,12 @@ engine::Component* reach(const engine::Component& owner, std::string_view field,
 }
 
 } // namespace
+
+void install(engine::World& world) {
+    if (!world.findService<Reported>()) {
+        world.addService<Reported>();
+    }
+}
 
 bool set(const engine::Component& owner, std::string_view field, const engine::GameObject& target,
          std::string_view type, std::string_view member, const engine::Json& value) {

@@ -31,6 +31,10 @@ inline constexpr std::array<std::string_view, 14> kPendingTypes{"AdsManager",
                                                                 "vevarBrunnLjud",
                                                                 "vexaRestart"};
 
+// Adds the world's record of the names already logged; the common registration calls it, before
+// the first frame (services are not added while a frame walks them).
+void install(engine::World& world);
+
 // Each call names who calls (`owner` and its reference `field`) and the object it points at.
 
 // Writes a plain value (bool, int, float) into `member` of the `type` component on `target`.

@@ -35,6 +35,7 @@ class PeersTest : public testing::Test {
 protected:
     PeersTest() {
         world.log().setStderrEnabled(false);
+        game::registerCommonTypes(world);
         caller.holder = holder.handle();
     }
     engine::World world;
