@@ -350,6 +350,28 @@ public:
         return *this;
     }
 
+    // A value derived from other fields: listed and watchable like a field, but scene data
+    // cannot set it and copies leave it to be derived again.
+    template <class R> TypeBuilder& readOnly(std::string name, R (T::*getter)() const) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = "read-only";
+        f.toJson = [getter](const Component& c) {
+            const R value = (static_cast<const T&>(c).*getter)();
+            if constexpr (std::is_convertible_v<R, std::string_view>) {
+                return Json(std::string(std::string_view(value)));
+            } else {
+                return Json(value);
+            }
+        };
+        f.fromJson = [](Component&, const Json&, FieldContext&) {
+            return std::string("read-only: derived from the component's other fields");
+        };
+        f.copy = [](Component&, const Component&) {};
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class R> TypeBuilder& method(std::string name, R (T::*fn)()) {
         info_.methods[std::move(name)] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;

@@ -213,6 +213,7 @@ void EnemyAIVexa::fixedUpdate() {
     saunaStep(dt);        // 19
     pepperStep(dt);       // 20
     pepperEndStep();      // 21
+    logModeChange();
 }
 
 void EnemyAIVexa::keepUpright() {

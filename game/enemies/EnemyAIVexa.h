@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/enemies/EnemyMode.h"
 
 namespace engine {
 class World;
@@ -207,6 +208,8 @@ public:
         float clipSpeed;
     };
     static ChasePace chasePaceFor(int difficulty);
+    // The mode label derived from the flags (EnemyMode.h); registered read-only as "mode".
+    std::string_view mode() const;
 
     void start() override;
     void fixedUpdate() override;
@@ -236,6 +239,8 @@ private:
     void saunaStep(float dt);
     void pepperStep(float dt);
     void pepperEndStep();
+    // One log line each time the mode label differs from the last step's.
+    void logModeChange();
 
     void hidingCheck(float dt);
     void turnTowards(const engine::Vec3& point, float dt);
@@ -256,6 +261,7 @@ private:
 
     int difficulty_ = 0; // "DiffData", read at start
     bool reportedNoPlayer_ = false;
+    EnemyMode loggedMode_ = EnemyMode::Patrol;
 };
 
 } // namespace game

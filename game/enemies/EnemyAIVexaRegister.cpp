@@ -180,6 +180,7 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .field("seeStairs", &E::seeStairs)
         .field("vexaEyeColorTimerOn", &E::vexaEyeColorTimerOn)
         .field("vexaEyeColorTimer", &E::vexaEyeColorTimer)
+        .readOnly("mode", &E::mode)
         .method("newNav", &E::newNav)
         .method("followPlayer", &E::followPlayer)
         .method("VexaDecisions", &E::VexaDecisions)

@@ -497,8 +497,9 @@ TEST(Registration, EveryFieldOfTheEnemyIsThereUnderItsNameWithItsDefault) {
         ASSERT_TRUE(defaults.contains(c.field)) << c.field;
         EXPECT_EQ(defaults[c.field], c.value) << c.field;
     }
-    // 171 public fields in all, and the operations other code calls by name.
-    EXPECT_EQ(type->fields.size(), 171u);
+    // 171 public fields and the read-only mode label, and the operations other code calls by
+    // name.
+    EXPECT_EQ(type->fields.size(), 172u);
     for (const char* m :
          {"newNav", "followPlayer", "VexaDecisions", "facePlayer", "dropBearTrap", "cleaning",
           "Playercaught", "facePlayerBed", "vexaHitByPepper", "pepperAnimDone", "vexaHitByArrow",
