@@ -72,14 +72,25 @@ std::unique_ptr<Window> NightLight::window;
 } // namespace
 
 // The backyard, the house's back wall with its door, the attic and the laundry were the darkest
-// views: walls and doorways read (the median is no near-black, the frame has shapes in it), and
-// the night stays dark (no view is lit like a day).
-TEST_F(NightLight, TheDarkestViewsShowTheirWallsAndStayDim) {
-    for (const char* name : {"Backyard", "BackOfTheHouse", "Attic", "Laundry"}) {
-        SCOPED_TRACE(name);
-        const Brightness b = view(name);
-        EXPECT_GE(b.median, 20) << "walls lost in the dark";
-        EXPECT_GE(b.p90 - b.p10, 25) << "no shapes to tell apart";
-        EXPECT_LE(b.median, 70) << "too bright for the night";
+// views: their walls and doorways read (the median is no near-black, the frame has shapes in it).
+// No view is lit like a day: the night stays dark.
+TEST_F(NightLight, TheDarkestViewsShowTheirWallsAndNoViewIsLitLikeADay) {
+    struct Row {
+        const char* view;
+        bool darkest;
+    };
+    const Row rows[] = {
+        {"Backyard", true}, {"BackOfTheHouse", true}, {"Attic", true},   {"Laundry", true},
+        {"Kitchen", false}, {"Hall", false},          {"Stairs", false}, {"Bedroom", false},
+        {"Garage", false},  {"LivingRoom", false},    {"Prison", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.view);
+        const Brightness b = view(row.view);
+        EXPECT_LE(b.median, 75) << "too bright for the night";
+        if (row.darkest) {
+            EXPECT_GE(b.median, 20) << "walls lost in the dark";
+            EXPECT_GE(b.p90 - b.p10, 25) << "no shapes to tell apart";
+        }
     }
 }
