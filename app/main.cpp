@@ -86,6 +86,26 @@ constexpr double kMaxDt = 1;
 constexpr double kMaxSeconds = 1e6;
 // Longer names than this are no file name on any system we run on.
 constexpr size_t kMaxSceneName = 255;
+// Larger than any screen or texture a GL driver gives us.
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH" as two whole numbers from 1 to kMaxWindowSide, nothing before, between or after.
+bool toSize(const std::string& v, int& width, int& height) {
+    const char* end = v.data() + v.size();
+    int w = 0, h = 0;
+    const auto [x, ec1] = std::from_chars(v.data(), end, w);
+    if (ec1 != std::errc() || x == end || *x != 'x') {
+        return false;
+    }
+    const auto [stop, ec2] = std::from_chars(x + 1, end, h);
+    if (ec2 != std::errc() || stop != end || w < 1 || h < 1 || w > kMaxWindowSide ||
+        h > kMaxWindowSide) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
 
 bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -183,8 +203,12 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
         } else if (k == "--debug-view") {
             a.debugView = true;
         } else if (k == "--size") {
-            if (!value(s) || std::sscanf(s.c_str(), "%dx%d", &a.width, &a.height) != 2) {
-                error = "--size takes WxH";
+            if (!value(s)) {
+                return false;
+            }
+            if (!toSize(s, a.width, a.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                        std::to_string(kMaxWindowSide) + ", got \"" + s + "\"";
                 return false;
             }
         } else {

@@ -122,6 +122,11 @@ TEST(Scenario, BadFlagValuesAreErrorsNamingTheFlag) {
         {"--watch Nope/Transform.position", "--watch"},
         {"--watch Floor/NoSuchType.x", "--watch"},
         {"--watch axis:Sideways", "--watch"},
+        {"--size 0x0", "--size"},
+        {"--size -5x5", "--size"},
+        {"--size 800x600junk", "--size"},
+        {"--size 2147483648x1", "--size"}, // past int: once read as a wrapped number
+        {"--size 99999x720", "--size"},
     };
     for (const Case& c : cases) {
         int status = 0;
