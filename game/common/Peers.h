@@ -1,6 +1,6 @@
 #pragma once
-// Calls into parts of the game that no code builds yet (the doors, the pick-ups, the inventory,
-// the ads, the day counter, the spider, ...), by the type, field and method names the scene data
+// Calls into parts of the game that no code builds yet (the ads, the puzzles,
+// the day counter, the spider, ...), by the type, field and method names the scene data
 // uses. Every call to a type that exists is typed instead (game/common/Require.h).
 //
 // While the type is not registered the call does nothing and returns false (or the fallback),
@@ -16,20 +16,14 @@
 
 namespace game::peers {
 
-inline constexpr std::array<std::string_view, 14> kPendingTypes{"AdsManager",
-                                                                "InventoryController",
-                                                                "PickUp",
-                                                                "bedButton",
-                                                                "bedButton2",
-                                                                "bedButton3",
-                                                                "deactivateIceBreakSound",
-                                                                "openDoors",
-                                                                "playerDead",
-                                                                "resetDay",
-                                                                "spiderControll",
-                                                                "startNewDay",
-                                                                "vevarBrunnLjud",
-                                                                "vexaRestart"};
+inline constexpr std::array<std::string_view, 16> kPendingTypes{
+    "AdsManager",      "CrowControl", "bedButton",
+    "bedButton2",      "bedButton3",  "deactivateIceBreakSound",
+    "giljotinTrigger", "playerDead",  "prisonDoorOpenClose",
+    "resetDay",        "skruvplatta", "skruvplattaOutside",
+    "spiderControll",  "startNewDay", "vevarBrunnLjud",
+    "vexaRestart",
+};
 
 // Adds the world's record of the names already logged; the common registration calls it, before
 // the first frame (services are not added while a frame walks them).

@@ -1,5 +1,6 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
@@ -13,6 +14,7 @@ void registerDaycycleTypes(engine::World& world) {
     soundEffectsBeds::registerType(world);
     checkTheCar::registerType(world);
     endDay::registerType(world);
+    CheckExitDoor::registerType(world);
 }
 
 } // namespace game

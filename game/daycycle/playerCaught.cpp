@@ -11,10 +11,13 @@
 #include "game/daycycle/endDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Steering.h"
+#include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/InventoryController.h"
+#include "game/player/PickUp.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
 
@@ -140,12 +143,12 @@ void playerCaught::hideHidingButtons() {
 }
 
 void playerCaught::takePlayer() {
-    peers::set(*this, "dooropener", *dooropener, "openDoors", "playerTaken", true);
-    peers::set(*this, "seeHolder", *seeHolder, "PickUp", "playerTaken", true);
+    require<openDoors>(*this, "dooropener", dooropener).playerTaken = true;
+    require<PickUp>(*this, "seeHolder", seeHolder).playerTaken = true;
 }
 
 void playerCaught::dropHeldItem() {
-    peers::call(*this, "gameController", *gameController, "InventoryController", "CheckInventory");
+    require<InventoryController>(*this, "gameController", gameController).CheckInventory();
 }
 
 void playerCaught::playDeath() {

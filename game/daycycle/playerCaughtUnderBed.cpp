@@ -13,7 +13,9 @@
 #include "game/enemies/TeddyMusic.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
+#include "game/house/openDoors.h"
 #include "game/player/CameraFollowExample.h"
+#include "game/player/PickUp.h"
 
 namespace game {
 
@@ -32,10 +34,12 @@ void halfTransparent(const playerCaughtUnderBed::ImageRef& image) {
     }
 }
 
-void setPlayerTaken(const playerCaughtUnderBed& me, std::string_view field,
-                    const playerCaughtUnderBed::Object& holder, std::string_view type, bool taken) {
-    if (engine::GameObject* o = holder.get()) {
-        peers::set(me, field, *o, type, "playerTaken", taken);
+void setPlayerTaken(const playerCaughtUnderBed& me, bool taken) {
+    if (auto* doors = requireIfSet<openDoors>(me, "DoorHolder", me.DoorHolder)) {
+        doors->playerTaken = taken;
+    }
+    if (auto* look = requireIfSet<PickUp>(me, "PickUpHolder", me.PickUpHolder)) {
+        look->playerTaken = taken;
     }
 }
 
@@ -90,8 +94,7 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
         setActiveIfAny(me.allBedButtons, true);
         me.bedReset();
         me.Player->setActive(true);
-        setPlayerTaken(me, "DoorHolder", me.DoorHolder, "openDoors", true);
-        setPlayerTaken(me, "PickUpHolder", me.PickUpHolder, "PickUp", true);
+        setPlayerTaken(me, true);
         me.playerStop = {};
         me.playerStopscript = {};
         if (engine::GameObject* cam = w.find("Main Camera")) {
@@ -106,8 +109,7 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
     // The rest runs in one step: hiding the enemy ends this sequence, but only after the step.
     playerCaughtUnderBed& me = *self;
-    setPlayerTaken(me, "DoorHolder", me.DoorHolder, "openDoors", false);
-    setPlayerTaken(me, "PickUpHolder", me.PickUpHolder, "PickUp", false);
+    setPlayerTaken(me, false);
     me.Player->setActive(false);
     setActiveIfAny(me.dropButtonHolder, true);
     setActiveIfAny(me.shootButtonHolder, true);

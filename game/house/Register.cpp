@@ -3,6 +3,7 @@
 #include "game/house/BearTrap.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
+#include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/house/stratFallTimer.h"
 
@@ -15,6 +16,7 @@ void registerHouseTypes(engine::World& world) {
     BearTrap::registerType(world);
     organicBeartrap::registerType(world);
     stratFallTimer::registerType(world);
+    openDoors::registerType(world);
 }
 
 } // namespace game

@@ -3,17 +3,22 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/HandButtons.h"
 #include "game/player/HidingSpots.h"
+#include "game/player/InventoryController.h"
 #include "game/player/Joystick.h"
 #include "game/player/NamedClips.h"
+#include "game/player/PickUp.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/StateHolders.h"
 #include "game/player/TouchKit.h"
+#include "game/player/UseCompanions.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/playerInBeartrap.h"
 #include "game/player/playerVevar.h"
 #include "game/player/pushRigidbody.h"
+#include "game/player/sprayPepper.h"
 
 namespace game {
 
@@ -41,6 +46,14 @@ void registerPlayerTypes(engine::World& world) {
     hideCrouchButton::registerType(world);
     ignoreCollider::registerType(world);
     disableKinematic::registerType(world);
+    PickUp::registerType(world);
+    InventoryController::registerType(world);
+    SeeObjects::registerType(world);
+    dropObjects::registerType(world);
+    handObjectMoves::registerType(world);
+    sprintScript::registerType(world);
+    haveObjects::registerType(world);
+    sprayPepper::registerType(world);
 }
 
 } // namespace game
