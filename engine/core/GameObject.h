@@ -28,6 +28,9 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name);
+    // The tag of an object that was given none.
+    static constexpr std::string_view kUntagged = "Untagged";
+
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -114,7 +117,7 @@ private:
 
     World* world_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool static_ = false;
     bool activeSelf_ = true;

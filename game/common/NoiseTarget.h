@@ -10,6 +10,8 @@ namespace game {
 
 inline constexpr const char* kNoiseTarget = "TempNavObjects(Clone)";
 inline constexpr const char* kOldNoiseTarget = "TempNavObjects(Clone)Old";
+// The tag of the lure objects a noise leaves lying; a new waypoint clears them away.
+inline constexpr const char* kNoiseObjectTag = "noiseobject";
 
 // What a writer does when only an old target exists: remove it and place a new one (Replace),
 // or only remove it (Clear).

@@ -635,7 +635,7 @@ void EnemyAIVexa::newNav() {
     droppingBeartrap = false;
     if (!vexaHearObject) {
         NPoints.clear();
-        for (GameObject* noise : world().findAllWithTag("noiseobject")) {
+        for (GameObject* noise : world().findAllWithTag(kNoiseObjectTag)) {
             NPoints.push_back(noise->handle());
             world().destroy(*noise);
         }

@@ -40,7 +40,9 @@ public:
     static constexpr float kHidingCheckTime = 3.0f;
     static constexpr double kCleaningDelay = 15.0;
     static constexpr double kBearTrapDelay = 10.0;
-    static constexpr int kLotteryMax = 32; // two lottery numbers per waypoint
+    static constexpr int kLotteryMax = 32;       // two lottery numbers per waypoint
+    static constexpr float kDoorRayLength = 3;   // ahead of doorRay
+    static constexpr float kGroundRayLength = 5; // down from checkGround
 
     // ---- references and set-up
     engine::Handle<engine::NavMeshAgent> navComponent; // found at start

@@ -9,6 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/DoorClips.h"
+#include "game/common/DoorTags.h"
+#include "game/common/FloorTags.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/enemies/EnemyAIVexa.h"
@@ -24,8 +27,6 @@ constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
 constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
 constexpr float kRedEyesAfterTeddy = 7;
 
-constexpr float kDoorRayLength = 3;
-constexpr float kGroundRayLength = 5;
 constexpr float kOpenClosedDoorAt = 2;
 constexpr float kRattleUntil = 2;
 constexpr float kForceLockedDoorFrom = 4;
@@ -111,7 +112,7 @@ void EnemyAIVexa::doorRayStep(float dt) {
     const std::string& tag = hit->tag;
     engine::GameObject& door = *hit->object;
 
-    if (tag == "innerdoorClosed" || tag == "smalldoorClosed") {
+    if (tag == doortags::kInnerClosed || tag == doortags::kSmallClosed) {
         vexaSeeDoor = true;
         seeClosedDoorTimer += dt;
         holdStill();
@@ -119,14 +120,15 @@ void EnemyAIVexa::doorRayStep(float dt) {
             crossFade("idle");
         }
         if (seeClosedDoorTimer >= kOpenClosedDoorAt) {
-            playOn(door, tag == "innerdoorClosed" ? "InnerdoorOpen_d2" : "SmallDoorOpen_d1");
+            playOn(door, tag == doortags::kInnerClosed ? doorclips::kInnerOpenedByEnemy
+                                                       : doorclips::kSmallOpenedByEnemy);
             restorePace();
             seeClosedDoorTimer = 0;
         }
         return;
     }
 
-    if (tag == "garde1Closed") {
+    if (tag == doortags::kWardrobeClosed) {
         // A wardrobe is opened only for a player hiding in it while the enemy follows them.
         vexaSeeDoor = true;
         if (!vexaIsFollow) {
@@ -148,16 +150,16 @@ void EnemyAIVexa::doorRayStep(float dt) {
         }
         seeClosedDoorTimer += dt;
         if (seeClosedDoorTimer >= kOpenClosedDoorAt) {
-            playOn(door, "Garde1Open_d1");
+            playOn(door, doorclips::kWardrobeOpenedByEnemy);
             restorePace();
             seeClosedDoorTimer = 0;
         }
         return;
     }
 
-    const bool inner = tag == "innerdoorLocked";
-    const bool steel = tag == "steeldoorLocked";
-    const bool sauna = tag == "bastudoorLocked";
+    const bool inner = tag == doortags::kInnerLocked;
+    const bool steel = tag == doortags::kSteelLocked;
+    const bool sauna = tag == doortags::kSaunaLocked;
     if (inner || steel || sauna) {
         if (stopSeeLockedDoor) {
             return;
@@ -183,10 +185,10 @@ void EnemyAIVexa::doorRayStep(float dt) {
             restorePace();
         }
         if (seeClosedDoorTimer <= kRattleUntil && (inner || steel)) {
-            playOn(door, inner ? "InnerdoorLocked_d2" : "InnerdoorLocked");
+            playOn(door, inner ? doorclips::kInnerRattle : doorclips::kSteelRattle);
         }
         if (inner && seeClosedDoorTimer >= kForceLockedDoorFrom) {
-            playOn(door, "InnerdoorOpen_d3");
+            playOn(door, doorclips::kInnerForcedOpen);
         }
         if (seeClosedDoorTimer >= kGiveUpLockedDoorAt) {
             vexaSeeLockedDoor = false;
@@ -200,7 +202,7 @@ void EnemyAIVexa::doorRayStep(float dt) {
         return;
     }
 
-    if (tag == "Untagged") {
+    if (tag == engine::GameObject::kUntagged) {
         vexaSeeDoor = false;
         vexaSeeLockedDoor = false;
         stopSeeLockedDoor = false;
@@ -218,19 +220,19 @@ void EnemyAIVexa::groundRayStep() {
     }
     auto* footsteps = requireIfSet<VexaFootstep>(*this, "animationHolder", animationHolder);
     const std::string& name = hit->object->name();
-    if (name == "StairColliderC" && !seeStairs) {
+    if (name == floortags::kStairsName && !seeStairs) {
         attackDistance = kStairsAttackDistance;
         seeStairs = true;
-    } else if (name == "Golv" && seeStairs) {
+    } else if (name == floortags::kFloorName && seeStairs) {
         attackDistance = kFloorAttackDistance;
         seeStairs = false;
         if (footsteps) {
             footsteps->walkGrus = false;
         }
     }
-    if (footsteps && hit->tag == "grus") {
+    if (footsteps && hit->tag == floortags::kGravel) {
         footsteps->walkGrus = true;
-    } else if (footsteps && hit->tag == "golv") {
+    } else if (footsteps && hit->tag == floortags::kWood) {
         footsteps->walkGrus = false;
     }
 }
@@ -241,7 +243,7 @@ void EnemyAIVexa::saunaStep(float dt) {
     }
     auto lockSaunaDoor = [this] {
         bastuTimeOff = true;
-        bastuDoor->setTag("innerdoorLocked");
+        bastuDoor->setTag(std::string(doortags::kInnerLocked));
         bastuDoorCarv->carving = false;
     };
     if (bastuswitchOn && bastuBomNere && !freeze) {
@@ -267,7 +269,7 @@ void EnemyAIVexa::saunaStep(float dt) {
             bastuSafeTimer += dt;
             if (bastuSafeTimer >= kSaunaRelease) {
                 StartbastuSafeTimer = false;
-                playOn(*bastuDoor, "InnerdoorOpen");
+                playOn(*bastuDoor, doorclips::kSaunaReleased);
             }
         }
     } else if (!bastuswitchOn && !bastuBomNere) {

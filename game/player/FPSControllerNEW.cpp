@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/common/FloorTags.h"
 #include "game/common/Require.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/enemies/EnemyAIVexa.h"
@@ -172,13 +173,13 @@ void FPSControllerNEW::readFloor() {
         return;
     }
     Footsteps& steps = require<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder);
-    if (hit->tag == "grus") {
+    if (hit->tag == floortags::kGravel) {
         steps.walkGrus = true;
         steps.walkWater = false;
-    } else if (hit->tag == "golv") {
+    } else if (hit->tag == floortags::kWood) {
         steps.walkGrus = false;
         steps.walkWater = false;
-    } else if (hit->tag == "water") {
+    } else if (hit->tag == floortags::kWater) {
         steps.walkWater = true;
         steps.walkGrus = false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/common/FloorTags.h"
 #include "game/common/Peers.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void playerVevar::update() {
     const engine::Transform& eye = doorRay->transform();
     const auto hit = world().service<engine::PhysicsWorld>().raycast(
         eye.position(), eye.forward(), kReach, static_cast<uint32_t>(layerMask));
-    if (!hit || hit->tag == "grus" || hit->tag == "Untagged") {
+    if (!hit || hit->tag == floortags::kGravel || hit->tag == engine::GameObject::kUntagged) {
         release();
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Font.h"
+#include "game/common/FloorTags.h"
 
 namespace houseplan {
 
@@ -101,7 +102,7 @@ void collect(const engine::GameObject& o, const std::string& room, const Sheet& 
         s.position = o.transform().position();
         const bool inStorey = maxY > floor - 0.3f && minY < floor + sheet.height - 0.2f;
         std::optional<Kind> kind;
-        if (s.name == "StairColliderC" || s.name == "TunnelRampCollider") {
+        if (s.name == game::floortags::kStairsName || s.name == "TunnelRampCollider") {
             // A flight belongs to the sheets of both its ends.
             if (maxY > floor - 0.1f && minY < floor + 0.3f) {
                 kind = Kind::Stairs;
@@ -118,9 +119,12 @@ void collect(const engine::GameObject& o, const std::string& room, const Sheet& 
             // (Tilted boxes are roof planes: the plan leaves them out.)
             // Water lies a little below the floor around it. Untagged slabs at floor height
             // are ceilings of the storey below that nobody walks on (the eaves).
-            const bool floorTop = maxY < floor + kFloorTolerance &&
-                                  maxY > floor - (s.tag == "water" ? 0.35f : kFloorTolerance);
-            const bool walkable = s.tag == "golv" || s.tag == "grus" || s.tag == "water";
+            const bool floorTop =
+                maxY < floor + kFloorTolerance &&
+                maxY > floor - (s.tag == game::floortags::kWater ? 0.35f : kFloorTolerance);
+            const bool walkable = s.tag == game::floortags::kWood ||
+                                  s.tag == game::floortags::kGravel ||
+                                  s.tag == game::floortags::kWater;
             if (floorTop && maxY - minY < 0.6f) {
                 if (walkable) {
                     kind = Kind::Floor;
@@ -273,10 +277,10 @@ Vec2 View::toPixel(float x, float z) const {
 Rgb fillColour(Kind kind, const std::string& tag) {
     switch (kind) {
     case Kind::Floor:
-        if (tag == "grus") {
+        if (tag == game::floortags::kGravel) {
             return {178, 174, 164};
         }
-        if (tag == "water") {
+        if (tag == game::floortags::kWater) {
             return {96, 142, 186};
         }
         return {205, 172, 130};

@@ -1,5 +1,7 @@
 // scenecheck: loads every shipped scene with every component type registered and reports each
-// bad reference, field or type. CI runs it; a non-zero exit fails the build.
+// bad reference, field or type. CI runs it; a non-zero exit fails the build. Run on the whole
+// scene set (no scene names given), it also reports each name that game code compares (tags,
+// object names, clips) and no scene holds.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "app/Runtime.h"
+#include "tools/scenecheck/HeldNames.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path assets = argc > 1 ? argv[1] : vexa::defaultAssetRoot();
@@ -14,7 +17,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         scenes.emplace_back(argv[i]);
     }
-    if (scenes.empty()) {
+    const bool wholeSet = scenes.empty();
+    if (wholeSet) {
         if (!std::filesystem::is_directory(assets / "scenes")) {
             std::printf("FAIL  no scenes folder in %s\n", assets.string().c_str());
             return 1;
@@ -28,12 +32,14 @@ int main(int argc, char** argv) {
         std::sort(scenes.begin(), scenes.end());
     }
     int failures = 0;
+    scenecheck::HeldNames held;
     for (const auto& name : scenes) {
         auto world = vexa::makeWorld({assets, 1, true, nullptr});
         world->log().setStderrEnabled(false);
         std::vector<std::string> errors;
         if (world->loadSceneNow(name, &errors)) {
             std::printf("ok    %s (%zu objects)\n", name.c_str(), world->objectCount());
+            held.collect(*world);
         } else {
             ++failures;
             std::printf("FAIL  %s\n", name.c_str());
@@ -41,6 +47,9 @@ int main(int argc, char** argv) {
                 std::printf("      %s\n", e.c_str());
             }
         }
+    }
+    if (wholeSet) {
+        failures += scenecheck::reportComparedNames(held, stdout);
     }
     return failures == 0 ? 0 : 1;
 }
