@@ -4,6 +4,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/Scenario.h"
 
@@ -146,7 +147,7 @@ TEST(Scenario, BadFlagValuesAreErrorsNamingTheFlag) {
 }
 
 std::string writeScript(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = testing::TempDir() + std::to_string(::getpid()) + "-" + name;
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), f);
     std::fclose(f);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unistd.h>
 
 #include "AudioTestWorld.h"
 #include "engine/audio/Wav.h"
@@ -158,7 +159,7 @@ class AudioScene : public ::testing::Test {
 protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
-        ("vexa_audio_scene_" +
+        ("vexa_audio_scene_" + std::to_string(::getpid()) + "_" +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
     void SetUp() override {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/audio/Wav.h"
 #include "engine/core/Assets.h"
@@ -172,7 +173,8 @@ TEST(Wav, EncodeThenParseGivesTheSameClip) {
 }
 
 TEST(Wav, AssetErrorsNameTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "vexa_wav_assets";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vexa_wav_assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sounds");
     std::ofstream(dir / "sounds" / "broken.wav") << "definitely not audio";

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/engine/nav/NavTestLevels.h"
 #include "tests/engine/nav/NavTestWorld.h"
@@ -357,7 +358,7 @@ class SceneBake : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("navscene-" +
+               ("navscene-" + std::to_string(::getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "scenes");

@@ -9,6 +9,7 @@
 #include <set>
 
 #include <SDL_opengl.h>
+#include <unistd.h>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -114,7 +115,8 @@ TEST_F(Render, ScreenshotOfASmallSceneIsNeitherBlankNorUniform) {
     light.intensity = 1.5f;
     world.frame(0.02);
 
-    const auto file = std::filesystem::path(testing::TempDir()) / "render_scene.png";
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("render_scene-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(file);
     ASSERT_TRUE(renderer.screenshot(file));
     PixelBuffer png;
@@ -314,7 +316,8 @@ TEST_F(Render, TexturesMapTheRightWayRoundAndScrollWithTheOffset) {
 }
 
 TEST_F(Render, TextureAssetsLoadFromPngFiles) {
-    const auto root = std::filesystem::path(testing::TempDir()) / "render_assets";
+    const auto root =
+        std::filesystem::path(testing::TempDir()) / ("render_assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "textures");
     PixelBuffer img{3, 2, 4, std::vector<uint8_t>(24, 0)};
     img.data[0] = 200; // bottom-left red
@@ -529,7 +532,8 @@ TEST_F(Render, ScreenshotsHoldWhatLaterServicesDrewAndTheLoopPresentsAfterThem) 
     world.addService<CornerMarker>();
     Input& input = world.addService<Input>();
     WindowInput feed(*window, input);
-    const auto file = std::filesystem::path(testing::TempDir()) / "render_overlay.png";
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("render_overlay-" + std::to_string(::getpid()) + ".png");
     int frames = 0;
     bool shot = false;
     FrameLoopOptions loop;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,8 @@ namespace {
 class RenderSceneData : public testing::Test {
 protected:
     RenderSceneData() {
-        root = std::filesystem::path(testing::TempDir()) / "render_scene_data";
+        root = std::filesystem::path(testing::TempDir()) /
+               ("render_scene_data-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "textures");
         PixelBuffer planks{2, 1, 4, {10, 20, 30, 255, 40, 50, 60, 255}};

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
@@ -69,7 +70,8 @@ protected:
 };
 
 TEST_F(OffscreenGl, DrawsImagesSpritesAndText) {
-    const auto root = std::filesystem::temp_directory_path() / "vexa-ui-gl";
+    const auto root =
+        std::filesystem::temp_directory_path() / ("vexa-ui-gl-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "textures");
     // Top row green, bottom row blue (PNG rows run top to bottom).
     const uint8_t pixels[4 * 4] = {0, 255, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};

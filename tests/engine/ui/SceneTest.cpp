@@ -2,6 +2,7 @@
 // without GL.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "UiFixture.h"
 #include "engine/ui/Font.h"
@@ -10,10 +11,9 @@ namespace engine::test {
 namespace {
 
 std::filesystem::path writeScene(const std::string& name, const std::string& json) {
-    const auto root =
-        std::filesystem::temp_directory_path() /
-        ("vexa-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("vexa-ui-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / (name + ".json")) << json;
     return root;
