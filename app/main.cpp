@@ -41,7 +41,7 @@ usage: vexa [options]
   --at S                when to take the screenshot (default 1)
   --assets DIR          asset folder (default: the shipped assets)
   --free-look           a free debug camera instead of the player
-  --debug-view          draw colliders and the navigation mesh
+  --debug-view          draw colliders, the navigation mesh and the enemy's aims
   --size WxH            window size (default 1280x720)
 )";
 

@@ -1,9 +1,9 @@
 #pragma once
 // Glue for a binary that links the renderer and physics together (the game). A header of inline
 // functions, so that engine_render itself needs no physics; the includer links engine_physics.
+// (The debug views of colliders and the navigation mesh live with the game, app/DebugView.h.)
 //
-//   connectParticlesToPhysics(world);             // particles with `collides` hit colliders
-//   addColliderDebugView(renderer, physicsWorld); // colliders in the debug view
+//   connectParticlesToPhysics(world); // particles with `collides` hit colliders
 #include <optional>
 
 #include "engine/core/World.h"
@@ -35,33 +35,6 @@ inline void connectParticlesToPhysics(World& world) {
             }
             return std::nullopt;
         });
-}
-
-// Static colliders green, moving ones (bodies, the character capsule) cyan, triggers yellow.
-inline int addColliderDebugView(Renderer& renderer, PhysicsWorld& physics) {
-    return renderer.addDebugProvider([&physics](DebugLines& out) {
-        physics.debugShapes([&out](const physics::DebugShape& s) {
-            const Color c = s.trigger  ? Color{1, 0.9f, 0.2f, 0.8f}
-                            : s.moving ? Color{0.2f, 0.9f, 1, 0.9f}
-                                       : Color{0.3f, 1, 0.3f, 0.8f};
-            switch (s.kind) {
-            case physics::DebugShape::Kind::Box:
-                out.box(s.position, s.halfExtents * 2.0f, s.rotation, c);
-                break;
-            case physics::DebugShape::Kind::Sphere:
-                out.sphere(s.position, s.radius, c);
-                break;
-            case physics::DebugShape::Kind::Capsule:
-                out.capsule(s.position, s.radius, s.height, s.rotation, c);
-                break;
-            case physics::DebugShape::Kind::Lines:
-                for (const auto& [a, b] : s.lines) {
-                    out.line(a, b, c);
-                }
-                break;
-            }
-        });
-    });
 }
 
 } // namespace engine

@@ -14,7 +14,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Install.h"
-#include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Install.h"
 #include "engine/render/Camera.h"
@@ -22,7 +21,6 @@
 #include "engine/render/Install.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NavDebugView.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PhysicsBridge.h"
 #include "engine/render/RenderSettings.h"
@@ -452,27 +450,7 @@ TEST_F(Render, ShadersAlsoBuildAsGlslEs) {
 
 } // namespace
 
-// ---- the glue to physics and navigation
-
-TEST_F(Render, ColliderAndNavMeshDebugViews) {
-    installPhysics(world);
-    installNavigation(world);
-    camera();
-    GameObject& crate = world.createObject("Crate");
-    crate.addComponent<BoxCollider>();
-    addColliderDebugView(renderer, world.service<PhysicsWorld>());
-    addNavMeshDebugView(renderer, world.service<Navigation>()); // no mesh baked: no lines
-    renderer.setDebugDraw(true);
-    const PixelBuffer p = frame();
-    EXPECT_EQ(renderer.stats().debugLines, 12) << "one box, twelve edges";
-    int green = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            green += pixel(p, x, y).y > 200 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(green, 40) << "the box's edges are drawn";
-}
+// ---- the glue to physics
 
 class ParticleHits : public testing::Test {
 protected:
