@@ -51,20 +51,13 @@ inline std::vector<ComparedName> comparedNames() {
     return out;
 }
 
-// Compared in code for features that are not built yet, so no scene holds them: the small door,
-// the sauna door's own locked tag and the doors' clips come with the doors, the thrown lure objects
+// Compared in code for features that are not built yet, so no scene holds them: no door of the
+// house starts as an unlocked small door or a barred sauna door, and the thrown lure objects come
 // with the items. Each comes off this list in the change that puts it into a scene; the check
 // fails on a listed name that a scene holds, so the list cannot go stale.
-inline constexpr std::array<std::string_view, 10> kExpectedMissing{
+inline constexpr std::array<std::string_view, 3> kExpectedMissing{
     game::doortags::kSmallClosed,
     game::doortags::kSaunaLocked,
-    game::doorclips::kInnerOpenedByEnemy,
-    game::doorclips::kSmallOpenedByEnemy,
-    game::doorclips::kWardrobeOpenedByEnemy,
-    game::doorclips::kInnerRattle,
-    game::doorclips::kSteelRattle,
-    game::doorclips::kInnerForcedOpen,
-    game::doorclips::kSaunaReleased,
     game::kNoiseObjectTag,
 };
 

@@ -139,7 +139,7 @@ TEST(ComparedNames, AnExpectedMissingNameThatASceneHoldsFailsUntilItLeavesTheLis
     };
     const Case cases[] = {
         {"smalldoorClosed", "FAIL  tag \"smalldoorClosed\" (game/common/DoorTags.h) is held"},
-        {"InnerdoorOpen_d2", "FAIL  clip \"InnerdoorOpen_d2\" (game/common/DoorClips.h) is held"},
+        {"noiseobject", "FAIL  tag \"noiseobject\" (game/common/NoiseTarget.h) is held"},
     };
     for (const Case& c : cases) {
         Fixture f(testName());
