@@ -23,7 +23,7 @@ bool isFloorTag(const std::string& tag) {
     return tag == "golv" || tag == "grus" || tag == "water";
 }
 
-class HousePhysics : public ::testing::Test {
+class HouseWithoutActors : public ::testing::Test {
 protected:
     void SetUp() override {
         scene_ = house_test::loadShippedScene("Scene");
@@ -82,7 +82,7 @@ protected:
     house_test::LoadedScene scene_;
 };
 
-TEST_F(HousePhysics, PlayerSpawnStandsAboveAFloorTaggedGolv) {
+TEST_F(HouseWithoutActors, PlayerSpawnStandsAboveAFloorTaggedGolv) {
     const Vec3 spawn = object("PlayerSpawn").transform().position();
     const auto hit = physics().raycast(spawn, Vec3(0, -1, 0), 3.0f);
     ASSERT_TRUE(hit.has_value()) << "nothing under the spawn point";
@@ -91,7 +91,7 @@ TEST_F(HousePhysics, PlayerSpawnStandsAboveAFloorTaggedGolv) {
 }
 
 // The wardrobes are hiding places the player walks into, so the capsule must stand inside.
-TEST_F(HousePhysics, ThePlayerFitsInsideTheWardrobes) {
+TEST_F(HouseWithoutActors, ThePlayerFitsInsideTheWardrobes) {
     for (const char* volume : {"GardeTrigger", "TriggerCloseGarderob"}) {
         SCOPED_TRACE(volume);
         const Vec3 centre = object(volume).transform().position();
@@ -101,7 +101,7 @@ TEST_F(HousePhysics, ThePlayerFitsInsideTheWardrobes) {
     }
 }
 
-TEST_F(HousePhysics, ARayDownFromEachPatrolPointHitsATaggedFloor) {
+TEST_F(HouseWithoutActors, ARayDownFromEachPatrolPointHitsATaggedFloor) {
     for (int i = 1; i <= house_test::kPatrolPoints; ++i) {
         const std::string name = house_test::navName(i);
         const Vec3 p = object(name).transform().position();
@@ -116,7 +116,7 @@ TEST_F(HousePhysics, ARayDownFromEachPatrolPointHitsATaggedFloor) {
 // Every doorway between rooms, with its door panel taken out of the scene: a capsule walks from
 // one side to the other. This measures the openings, not the doors. The doorway is found from the
 // door itself: its hinge stands at one jamb and the panel runs along the wall to the other.
-TEST_F(HousePhysics, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut) {
+TEST_F(HouseWithoutActors, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut) {
     const char* doors[] = {"ExitDoor",    "BackDoor",      "CellarDoor",        "DoorStudy",
                            "DoorLiving",  "DoorDining",    "DoorDiningKitchen", "DoorKitchen",
                            "SteelDoor",   "DoorSR1",       "DoorSR2",           "DoorSR3",
@@ -150,7 +150,7 @@ TEST_F(HousePhysics, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut) {
 
 // Each flight is one ramp collider: walking from below its foot past its head ends on the upper
 // floor.
-TEST_F(HousePhysics, ThePlayerClimbsEveryFlight) {
+TEST_F(HouseWithoutActors, ThePlayerClimbsEveryFlight) {
     // The cellar door stands at the head of its flight, the tunnel's lock at the foot of its ramp.
     object("CellarDoor").setActive(false);
     object("TunnelLock").setActive(false);
