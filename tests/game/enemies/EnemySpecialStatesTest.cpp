@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EnemyRoom.h"
 #include "engine/anim/Animation.h"
@@ -166,6 +168,57 @@ TEST(DoorRay, ALockedSteelDoorIsRattledThenGivenUpAfterTenSeconds) {
     // From then on the locked door is ignored while the ray still meets it.
     room.run(0.5);
     EXPECT_FALSE(e.vexaSeeLockedDoor);
+}
+
+// Which of the door's clips were started in each frame: it stops them again, so a clip the
+// enemy plays in the next step starts anew.
+class ClipLog : public engine::Component {
+public:
+    std::vector<std::string> clips;
+    std::vector<std::pair<double, std::string>> seen;
+    void update() override {
+        auto* anim = getComponent<engine::Animation>();
+        for (const std::string& c : clips) {
+            if (anim->isPlaying(c)) {
+                seen.emplace_back(world().time().time, c);
+            }
+        }
+        anim->stop();
+    }
+};
+
+TEST(DoorRay, ALockedInnerDoorRattlesUpToTwoSecondsAndIsForcedFromFour) {
+    Room room;
+    engine::GameObject& door = doorAhead(room, "innerdoorLocked", "InnerdoorLocked_d2");
+    auto* anim = door.getComponent<engine::Animation>();
+    anim->addClip(std::make_shared<engine::AnimationClip>(0.5, engine::WrapMode::Once),
+                  "InnerdoorOpen_d3");
+    auto& log = door.addComponent<ClipLog>();
+    log.clips = {"InnerdoorLocked_d2", "InnerdoorOpen_d3"};
+    walkToNav7(room);
+    room.agent().setStopped(true);
+    EnemyAIVexa& e = room.vexa();
+    const double start = room.runUntil([&] { return e.vexaSeeLockedDoor; }, 2.0);
+    ASSERT_GT(start, 0);
+    const double t0 = room.w().time().time - engine::Time::kFixedDeltaTime; // its first step
+    room.runUntil([&] { return e.stopSeeLockedDoor; }, 11.0);
+    ASSERT_TRUE(e.stopSeeLockedDoor);
+    size_t rattles = 0, forced = 0;
+    for (const auto& [t, clip] : log.seen) {
+        const double at = t - t0; // the door timer at that step
+        if (clip == "InnerdoorLocked_d2") {
+            ++rattles;
+            EXPECT_LE(at, 2.0 + 1e-3) << "rattled at " << at;
+        } else {
+            ++forced;
+            EXPECT_GE(at, 4.0 - 1e-3) << "forced at " << at;
+            EXPECT_LE(at, 10.0 + 1e-3) << "forced at " << at;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(rattles), 2.0 / engine::Time::kFixedDeltaTime, 1.5)
+        << "every step up to and including 2 s";
+    EXPECT_NEAR(static_cast<double>(forced), 6.0 / engine::Time::kFixedDeltaTime, 1.5)
+        << "every step from 4 s to the give-up";
 }
 
 TEST(DoorRay, InPracticeTheEnemyStopsAtNoDoor) {
