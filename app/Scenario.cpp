@@ -341,6 +341,7 @@ void applyEvent(engine::World& world, const ScriptEvent& e) {
         break;
     case Kind::Key:
         input->setKey(e.name, e.phase == 'd');
+        engine::applyMoveKeyNames(*input);
         break;
     case Kind::Background:
         input->sendToBackground();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -13,6 +14,37 @@ namespace engine {
 
 namespace {
 
+// The desktop's move keys. The window finds them by key position (WASD wherever the layout puts
+// those letters), scripts by the key's name on a US layout; both read this one table.
+enum class Move { Forward, Back, Right, Left };
+struct MoveKey {
+    SDL_Scancode scancode;
+    std::string_view name;
+    Move move;
+};
+constexpr std::array<MoveKey, 8> kMoveKeys{{
+    {SDL_SCANCODE_W, "w", Move::Forward},
+    {SDL_SCANCODE_UP, "up", Move::Forward},
+    {SDL_SCANCODE_S, "s", Move::Back},
+    {SDL_SCANCODE_DOWN, "down", Move::Back},
+    {SDL_SCANCODE_D, "d", Move::Right},
+    {SDL_SCANCODE_RIGHT, "right", Move::Right},
+    {SDL_SCANCODE_A, "a", Move::Left},
+    {SDL_SCANCODE_LEFT, "left", Move::Left},
+}};
+
+template <class Held> void setMoveAxes(Input& input, Held held) {
+    std::array<bool, 4> moving{};
+    for (const MoveKey& k : kMoveKeys) {
+        if (held(k)) {
+            moving[static_cast<size_t>(k.move)] = true;
+        }
+    }
+    auto on = [&](Move m) { return moving[static_cast<size_t>(m)] ? 1.0f : 0.0f; };
+    input.setAxis("Vertical", "keyboard", on(Move::Forward) - on(Move::Back));
+    input.setAxis("Horizontal", "keyboard", on(Move::Right) - on(Move::Left));
+}
+
 std::string keyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(),
@@ -21,6 +53,10 @@ std::string keyName(SDL_Keycode key) {
 }
 
 } // namespace
+
+void applyMoveKeyNames(Input& input) {
+    setMoveAxes(input, [&](const MoveKey& k) { return input.keyHeld(k.name); });
+}
 
 bool isKeyName(std::string_view name) {
     const std::string text(name);
@@ -194,15 +230,7 @@ void WindowInput::handle(const SDL_Event& e) {
 }
 
 void WindowInput::finishFrame() {
-    auto held = [this](SDL_Scancode a, SDL_Scancode b) {
-        return heldScancodes_.count(a) != 0 || heldScancodes_.count(b) != 0;
-    };
-    const float vertical = (held(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f) -
-                           (held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f);
-    const float horizontal = (held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f) -
-                             (held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f);
-    input_.setAxis("Vertical", "keyboard", vertical);
-    input_.setAxis("Horizontal", "keyboard", horizontal);
+    setMoveAxes(input_, [this](const MoveKey& k) { return heldScancodes_.count(k.scancode) != 0; });
     // Window y grows downwards; dragging up looks up.
     input_.setAxisDrag("Mouse X", "mouse", lookDelta_.x * config_.lookScale);
     input_.setAxisDrag("Mouse Y", "mouse", -lookDelta_.y * config_.lookScale);

@@ -35,6 +35,11 @@ struct WindowInputConfig {
 // "w", "space", "left shift"); scripts that fake keys are checked against it.
 bool isKeyName(std::string_view name);
 
+// Sets "Vertical" and "Horizontal" (source "keyboard") from the move keys held in `input` by
+// name ("w", "a", "s", "d" and the arrows), as a window does from the keys under the fingers:
+// scripted key presses walk like real ones.
+void applyMoveKeyNames(Input& input);
+
 class WindowInput {
 public:
     WindowInput(Window& window, Input& input, WindowInputConfig config = {});
