@@ -10,7 +10,10 @@ int64_t Animation::frame() const {
 
 void Animation::addState(const AssetRef<AnimationClip>& ref) {
     if (ref.asset) {
-        player_.add(ref.name, ref.asset);
+        // Called for every play and look-up: a clip already in place costs no copy of its name.
+        if (AnimationState* s = player_.find(ref.name); !s || s->sharedClip() != ref.asset) {
+            player_.add(ref.name, ref.asset);
+        }
         return;
     }
     if (ref.name.empty() || player_.find(ref.name) || reported_.contains(ref.name)) {

@@ -158,7 +158,7 @@ void ClipPlayer::advance(Component& owner, double dt, int64_t frame) {
         const double move = slot.startedFrame == frame ? 0.0 : dt * s.speed();
         slot.ended = s.advance(move, fired_) == AnimationState::Step::Ended;
         for (const AnimationEvent* e : fired_) {
-            pending_.push_back({e->method, s.name()});
+            pending_.push_back({s.sharedClip(), e, &s});
         }
         if (slot.fadeFrame != frame) {
             slot.fadedOut = s.advanceFade(dt);
@@ -294,7 +294,7 @@ void ClipPlayer::dispatch(Component& owner) {
             if (c.isDestroyed()) {
                 continue;
             }
-            const auto* method = c.type().method(e.method);
+            const auto* method = c.type().method(e.event->method);
             if (!method) {
                 continue;
             }
@@ -304,9 +304,15 @@ void ClipPlayer::dispatch(Component& owner) {
         if (!self.raw()) {
             return;
         }
-        if (!heard && unheard_.insert(e.method).second) {
-            world.log().warning(ownerName(owner) + ": clip \"" + e.clip + "\" calls \"" + e.method +
-                                "\", which no component of the object has");
+        if (!heard && unheard_.insert(e.event->method).second) {
+            std::string clipName = "?"; // its state may have gone in an earlier handler
+            for (const auto& slot : slots_) {
+                if (slot.state.get() == e.state) {
+                    clipName = slot.state->name();
+                }
+            }
+            world.log().warning(ownerName(owner) + ": clip \"" + clipName + "\" calls \"" +
+                                e.event->method + "\", which no component of the object has");
         }
     }
     if (pending_.empty()) {

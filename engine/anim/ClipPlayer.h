@@ -64,9 +64,12 @@ private:
         bool ended = false;    // a one-shot reached its end in this step
         bool fadedOut = false; // a fade to weight 0 completed in this step
     };
+    // The clip is held so that its event outlives a handler that swaps clips; nothing is
+    // copied, so a step with events allocates nothing.
     struct PendingEvent {
-        std::string method;
-        std::string clip;
+        std::shared_ptr<const AnimationClip> clip;
+        const AnimationEvent* event;
+        const AnimationState* state;
     };
     // A blended value of one property of one transform.
     struct Blend {

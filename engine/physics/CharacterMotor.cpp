@@ -8,6 +8,8 @@ namespace engine::physics {
 namespace {
 
 constexpr int kSlideIterations = 4;
+// Up, a sideways slide, down, and a slide down a slope too steep to stand on.
+static_assert(MoveOutcome::kMaxContacts >= 2 + 2 * kSlideIterations);
 constexpr int kPushIterations = 4;
 constexpr btScalar kTiny = 1e-5f;
 
@@ -113,12 +115,15 @@ public:
 private:
     void record(const SweepHit& hit, unsigned flag, const btVector3& dir, btScalar len) {
         out.flags |= flag;
-        for (const MoveContact& c : out.contacts) {
-            if (c.object == hit.object && c.child == hit.child) {
+        for (size_t i = 0; i < out.contactCount; ++i) {
+            if (out.contacts[i].object == hit.object && out.contacts[i].child == hit.child) {
                 return;
             }
         }
-        out.contacts.push_back({hit.object, hit.child, hit.point, hit.normal, dir, len});
+        if (out.contactCount < out.contacts.size()) {
+            out.contacts[out.contactCount++] = {hit.object, hit.child, hit.point,
+                                                hit.normal, dir,       len};
+        }
     }
 
     Simulation& sim_;

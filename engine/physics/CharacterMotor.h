@@ -2,6 +2,7 @@
 // Collide-and-slide of an upright capsule over the Bullet world, with a step offset and a slope
 // limit. The capsule is a kinematic collision object of its own (so volumes and rays see it); the
 // motor moves it with Bullet convex sweeps and leaves it where the move ends.
+#include <array>
 #include <vector>
 
 #include "engine/physics/Simulation.h"
@@ -29,10 +30,14 @@ struct MoveContact {
 };
 
 struct MoveOutcome {
+    // A move sweeps at most twice up or down and slides four times each way: it cannot touch more
+    // colliders than that. Kept in place, so that a move allocates nothing.
+    static constexpr size_t kMaxContacts = 10;
     btVector3 centre{0, 0, 0};
     unsigned flags = 0;
     // One entry per collider touched, in the order first touched.
-    std::vector<MoveContact> contacts;
+    std::array<MoveContact, kMaxContacts> contacts{};
+    size_t contactCount = 0;
 };
 
 // Moves the capsule of `self` (a Y-up btCapsuleShape) from `centre` by `displacement`. `grounded`

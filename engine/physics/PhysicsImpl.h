@@ -158,6 +158,11 @@ private:
         uint32_t a, b;
     };
     std::vector<Event> events_;
+    // Kept for their storage.
+    std::vector<Event> dispatching_;
+    std::vector<Overlap> overlaps_;
+    std::vector<uint64_t> touchingNext_;
+    std::vector<uint64_t> writeOrder_;
 };
 
 } // namespace engine::physics

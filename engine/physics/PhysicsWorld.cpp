@@ -57,13 +57,29 @@ bool finite(const btTransform& t) {
            std::isfinite(q.z());
 }
 
+// A scale read back from a turning transform wobbles in its last bits: only a real change of
+// scale rebuilds a shape.
+bool sameScale(const Vec3& a, const Vec3& b) {
+    const Vec3 tolerance = 1e-5f * glm::max(glm::abs(a), glm::abs(b));
+    const Vec3 d = glm::abs(a - b);
+    return d.x <= tolerance.x && d.y <= tolerance.y && d.z <= tolerance.z;
+}
+
 bool inScene(const Component& c) {
     return c.isActiveAndEnabled() && !c.isDestroyed() && !c.gameObject().isDestroyed();
 }
 
 } // namespace
 
-Impl::Impl(World& world) : world_(world) {}
+Impl::Impl(World& world) : world_(world) {
+    // Room for a busy step's trigger pairs from the start, so that play does not grow them.
+    constexpr size_t kPairs = 256;
+    overlaps_.reserve(kPairs);
+    touching_.reserve(kPairs);
+    touchingNext_.reserve(kPairs);
+    events_.reserve(kPairs);
+    dispatching_.reserve(kPairs);
+}
 
 Impl::~Impl() {
     for (auto& j : joints_) {
@@ -634,7 +650,7 @@ void Impl::syncScene() {
             dirty_ = true;
             continue;
         }
-        if (f != r.fields || (moved && c.transform().lossyScale() != r.scale)) {
+        if (f != r.fields || (moved && !sameScale(c.transform().lossyScale(), r.scale))) {
             rebuildShape(r);
         }
         if (const int layer = c.gameObject().layer(); layer != r.layer) {
@@ -705,19 +721,18 @@ void Impl::syncScene() {
 void Impl::writeBack() {
     // Parents first: a body whose parent object is another body (a ragdoll's limbs) is moved by
     // its parent's write-back and must then put its own pose back on top.
-    std::vector<std::pair<int, BodyRec*>> order;
-    order.reserve(bodies_.size());
-    for (auto& bp : bodies_) {
-        int depth = 0;
-        for (const Transform* p = bp->rb->transform().parent(); p; p = p->parent()) {
+    // Sorted by (depth, index): stable without a sort's scratch buffer.
+    writeOrder_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        uint32_t depth = 0;
+        for (const Transform* p = bodies_[i]->rb->transform().parent(); p; p = p->parent()) {
             ++depth;
         }
-        order.emplace_back(depth, bp.get());
+        writeOrder_.push_back((uint64_t{depth} << 32) | i);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, bp] : order) {
-        BodyRec& b = *bp;
+    std::sort(writeOrder_.begin(), writeOrder_.end());
+    for (const uint64_t key : writeOrder_) {
+        BodyRec& b = *bodies_[static_cast<uint32_t>(key)];
         Transform& t = b.rb->transform();
         if (b.kinematic || b.rb->isDestroyed() ||
             (!b.body->isActive() && t.version() == b.version)) {
@@ -767,30 +782,32 @@ void Impl::step(double dt) {
 }
 
 void Impl::collectTriggerEvents() {
-    std::vector<uint64_t> now;
-    sim_.overlaps([&](const Overlap& o) {
+    // Every buffer here is kept from step to step: a steady step allocates nothing.
+    sim_.overlaps(overlaps_);
+    std::vector<uint64_t>& now = touchingNext_;
+    now.clear();
+    for (const Overlap& o : overlaps_) {
         const ColliderRec* t = recOf(*tagOf(o.trigger), 0);
         const ColliderRec* x = recOf(*tagOf(o.other), o.otherChild);
         if (t && x && t != x) {
             now.push_back(pairKey(t->id, x->id));
         }
-    });
+    }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
     auto add = [this](TriggerEvent kind, uint64_t key) {
         events_.push_back({kind, static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
     };
-    std::vector<uint64_t> diff;
-    std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(),
-                        std::back_inserter(diff));
-    for (uint64_t k : diff) {
-        add(TriggerEvent::Exit, k);
+    for (uint64_t k : touching_) {
+        if (!std::binary_search(now.begin(), now.end(), k)) {
+            add(TriggerEvent::Exit, k);
+        }
     }
     for (uint64_t k : now) {
         const bool was = std::binary_search(touching_.begin(), touching_.end(), k);
         add(was ? TriggerEvent::Stay : TriggerEvent::Enter, k);
     }
-    touching_ = std::move(now);
+    touching_.swap(now);
 }
 
 void Impl::dropPairs(uint32_t id) {
@@ -802,7 +819,11 @@ void Impl::dropPairs(uint32_t id) {
 }
 
 void Impl::dispatchEvents() {
-    const std::vector<Event> events = std::exchange(events_, {});
+    // Handlers may add events (a volume switched on) or drop pairs: they go to events_, while
+    // this step's are walked from the other buffer.
+    std::vector<Event>& events = dispatching_;
+    events.clear();
+    events.swap(events_);
     for (const Event& e : events) {
         // One side may have gone (disabled, deactivated) in an earlier handler: the pair is over.
         auto deliver = [&](uint32_t toId, uint32_t otherId) {
@@ -863,7 +884,7 @@ CollisionFlags Impl::move(CharacterController& cc, const Vec3& displacement) {
         cc.velocity_ = dt > 0 ? displacement / static_cast<float>(dt) : Vec3(0, 0, 0);
         return cc.flags_;
     }
-    if (cc.fields() != r->fields || t.lossyScale() != r->scale) {
+    if (cc.fields() != r->fields || !sameScale(t.lossyScale(), r->scale)) {
         rebuildShape(*r);
     }
     const btVector3 centre = colliderPose(cc).getOrigin();
@@ -884,15 +905,19 @@ CollisionFlags Impl::move(CharacterController& cc, const Vec3& displacement) {
     cc.flags_ = static_cast<CollisionFlags>(out.flags);
     cc.velocity_ = dt > 0 ? moved / static_cast<float>(dt) : Vec3(0, 0, 0);
 
-    // Bump reports, after the move so that handlers see where it ended.
-    std::vector<std::pair<uint32_t, MoveContact>> bumps;
-    for (const MoveContact& m : out.contacts) {
+    // Bump reports, after the move so that handlers see where it ended. Handlers may move
+    // characters again: the ids are taken first, on the stack.
+    std::array<std::pair<uint32_t, MoveContact>, MoveOutcome::kMaxContacts> bumps;
+    size_t bumpCount = 0;
+    for (size_t i = 0; i < out.contactCount; ++i) {
+        const MoveContact& m = out.contacts[i];
         if (const ColliderRec* o = recOf(*tagOf(m.object), m.child)) {
-            bumps.emplace_back(o->id, m);
+            bumps[bumpCount++] = {o->id, m};
         }
     }
     const uint32_t selfId = r->id;
-    for (const auto& [id, m] : bumps) {
+    for (size_t b = 0; b < bumpCount; ++b) {
+        const auto& [id, m] = bumps[b];
         ColliderRec* o = rec(id);
         if (!o || !rec(selfId)) {
             continue;

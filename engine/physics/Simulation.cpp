@@ -272,7 +272,8 @@ void Simulation::forgetTriggerContacts() {
     }
 }
 
-void Simulation::overlaps(const std::function<void(const Overlap&)>& out) const {
+void Simulation::overlaps(std::vector<Overlap>& out) const {
+    out.clear();
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getInternalManifoldPointer()[i];
@@ -295,11 +296,11 @@ void Simulation::overlaps(const std::function<void(const Overlap&)>& out) const 
                 continue;
             }
             if (ta->trigger && childB != lastB) {
-                out({a, b, childB});
+                out.push_back({a, b, childB});
                 lastB = childB;
             }
             if (tb->trigger && childA != lastA) {
-                out({b, a, childA});
+                out.push_back({b, a, childA});
                 lastA = childA;
             }
         }

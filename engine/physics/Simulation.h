@@ -120,8 +120,9 @@ public:
 
     void step(double dt);
 
-    // Trigger overlaps of the last step, one entry per (trigger, other object, other child).
-    void overlaps(const std::function<void(const Overlap&)>& out) const;
+    // Trigger overlaps of the last step, one entry per (trigger, other object, other child); `out`
+    // is refilled (keep it to reuse its storage).
+    void overlaps(std::vector<Overlap>& out) const;
 
     std::optional<RayHit> raycast(const btVector3& from, const btVector3& to,
                                   const QueryFilter& filter) const;

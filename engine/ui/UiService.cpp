@@ -314,32 +314,41 @@ void UiService::layoutDropdownList() {
     dropdownPixelScale_ = node->resolved.pixelScaleY();
 }
 
+namespace {
+
+// From the canvas down to `o`, each rect transform placed in its parent's rect; the walk up is the
+// call stack, so resolving allocates nothing.
+ResolvedRect resolveBelow(const ResolvedRect& canvasRect, const GameObject& o,
+                          const GameObject& canvas) {
+    if (&o == &canvas) {
+        return canvasRect; // the canvas itself covers the screen
+    }
+    ResolvedRect r = resolveBelow(canvasRect, *o.parent(), canvas);
+    if (const auto* rt = o.getComponent<RectTransform>()) {
+        r = resolveChild(r, rt->placement());
+    }
+    return r;
+}
+
+} // namespace
+
 std::optional<Rect> UiService::resolveNow(const GameObject& object) const {
-    std::vector<const GameObject*> chain;
+    // The outermost canvas lays everything out.
     const Canvas* canvas = nullptr;
+    const GameObject* canvasObject = nullptr;
     for (const GameObject* o = &object; o; o = o->parent()) {
         if (const Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) {
             canvas = c;
+            canvasObject = o;
         }
-        chain.push_back(o);
     }
-    // The outermost canvas lays everything out.
-    while (!chain.empty() && chain.back()->getComponent<Canvas>() != canvas) {
-        chain.pop_back();
-    }
-    if (!canvas || chain.empty() || !object.activeInHierarchy()) {
+    if (!canvas || !object.activeInHierarchy()) {
         return std::nullopt;
     }
     const Vec2 screen = screenSize();
-    ResolvedRect r = resolveCanvas(
+    const ResolvedRect r = resolveCanvas(
         screen, canvasScaleFactor(screen, canvas->referenceResolution, canvas->matchWidthOrHeight));
-    chain.pop_back(); // the canvas itself covers the screen
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (const auto* rt = (*it)->getComponent<RectTransform>()) {
-            r = resolveChild(r, rt->placement());
-        }
-    }
-    return r.screen;
+    return resolveBelow(r, object, *canvasObject).screen;
 }
 
 // ---- hit tests and queries ----------------------------------------------------------------
