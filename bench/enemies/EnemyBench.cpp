@@ -1,6 +1,7 @@
 // One physics step of the enemy in the house: its whole state machine, including its door and
-// ground rays, but not the physics engine's own step or the navigation advance (those run in the
-// untimed frames between the measured steps). Goal: under 20 us a step.
+// ground rays, but not the physics engine's own step or the navigation advance. Each iteration is
+// one world frame of one physics step, in which the enemy's step runs once, in its place in the
+// frame, and only that step is timed. Goal: under 20 us a step.
 //
 // The house is the game scene "Scene" under the shipped assets; VEXA_BENCH_ASSETS and
 // VEXA_BENCH_SCENE point it elsewhere (a scene that includes the house and the enemy).
@@ -23,6 +24,22 @@ namespace {
 
 using engine::Vec3;
 
+// Runs the (disabled) enemy's physics step in the world's physics phase and times it: the world
+// itself skips the disabled enemy, so the step runs exactly once per physics step.
+class StepTimer : public engine::Component {
+public:
+    game::EnemyAIVexa* enemy = nullptr;
+    double seconds = 0; // the last step's
+    int steps = 0;      // since the last take()
+    void fixedUpdate() override {
+        const auto start = std::chrono::steady_clock::now();
+        enemy->fixedUpdate();
+        const auto end = std::chrono::steady_clock::now();
+        seconds = std::chrono::duration<double>(end - start).count();
+        ++steps;
+    }
+};
+
 std::string fromEnv(const char* name, std::string fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : fallback;
@@ -30,9 +47,14 @@ std::string fromEnv(const char* name, std::string fallback) {
 
 enum class Mode { Patrol, Noise, Hunt };
 
+// Each measured step costs a whole untimed frame around it, so the count is fixed: two minutes
+// of game time per case.
+constexpr int kSteps = 6000;
+
 struct House {
     std::unique_ptr<engine::World> world;
     game::EnemyAIVexa* enemy = nullptr;
+    StepTimer* timer = nullptr;
 
     explicit House(Mode mode) {
         vexa::RuntimeOptions options;
@@ -61,8 +83,12 @@ struct House {
                                    Vec3(10, -3.4f, 11), engine::Quat(1, 0, 0, 0),
                                    game::OldOnlyRule::Replace);
         }
-        // From here on the benchmark runs the enemy's step itself.
+        // From here on the timer runs the enemy's step.
         enemy->setEnabled(false);
+        timer = &world->createObject("StepTimer").addComponent<StepTimer>();
+        timer->enemy = enemy;
+        world->frame(engine::Time::kFixedDeltaTime); // the timer starts
+        timer->steps = 0;
     }
 
     // A player where the enemy can see and chase it but not reach it soon.
@@ -100,17 +126,6 @@ struct House {
             world->frame(engine::Time::kFixedDeltaTime);
         }
     }
-
-    // The enemy's physics step, timed, as the world runs it.
-    double timedStep() {
-        engine::Time& t = world->time();
-        t.inFixedStep = true;
-        const auto start = std::chrono::steady_clock::now();
-        enemy->fixedUpdate();
-        const auto end = std::chrono::steady_clock::now();
-        t.inFixedStep = false;
-        return std::chrono::duration<double>(end - start).count();
-    }
 };
 
 void enemyStep(benchmark::State& state, Mode mode) {
@@ -124,18 +139,18 @@ void enemyStep(benchmark::State& state, Mode mode) {
         return;
     }
     for (auto _ : state) {
-        house->world->frame(engine::Time::kFixedDeltaTime); // physics, navigation, sequences
         if (mode == Mode::Hunt) {
             house->keepPlayerAhead();
             house->enemy->seePlayer = true;
         }
-        state.SetIterationTime(house->timedStep());
+        house->world->frame(engine::Time::kFixedDeltaTime); // one physics step
+        state.SetIterationTime(house->timer->seconds);
+    }
+    if (house->timer->steps != kSteps) {
+        state.SkipWithError("the enemy did not step exactly once a frame");
     }
 }
 
-// Each measured step costs a whole untimed frame around it, so the count is fixed: two minutes
-// of game time per case.
-constexpr int kSteps = 6000;
 BENCHMARK_CAPTURE(enemyStep, patrol, Mode::Patrol)
     ->UseManualTime()
     ->Iterations(kSteps)
