@@ -157,9 +157,11 @@ void playOnce(const engine::Component& script, const engine::AssetRef<engine::Au
 
 // The object's own solid collider (its trigger volume is the other one).
 engine::Collider& leaf(const engine::Component& script) {
-    for (engine::Collider* c : script.gameObject().getComponents<engine::Collider>()) {
-        if (!c->isTrigger) {
-            return *c;
+    // Walked in place: trigger events ask for it whenever someone steps into a doorway.
+    for (const auto& c : script.gameObject().components()) {
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get());
+            collider && !collider->isDestroyed() && !collider->isTrigger) {
+            return *collider;
         }
     }
     return requireBeside<engine::Collider>(script);
