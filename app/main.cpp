@@ -260,6 +260,9 @@ bool readRegularFile(const std::string& path, std::string& out, std::string& why
 } // namespace
 
 int main(int argc, char** argv) {
+    // Each printed line goes out whole, so the log's lines on stderr fall between them when both
+    // streams share a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     Args args;
     std::string error;
     if (!parseArgs(argc, argv, args, error)) {

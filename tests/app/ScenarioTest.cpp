@@ -205,6 +205,47 @@ TEST(Scenario, APlainStartStartsInTheHouse) {
     EXPECT_EQ(nlohmann::json::parse(out)["scene"], "Scene");
 }
 
+// Printed lines and the log share one stream with `2>&1`: a log line written mid-run (here the
+// enemy's mode change as she sees the player placed in her path) falls between whole lines.
+TEST(Scenario, PrintedLinesStayWholeWhenTheLogSharesTheirStream) {
+    const std::string settings = writeScript("easy.json", R"({"DiffData": 0})");
+    const std::string script = writeScript("seen.script", "0.02 place Player 10 1.45 4\n");
+    // Long lines, so that the printed output passes a stdio buffer before the log line comes.
+    std::string watches;
+    for (const char* w : {"VexaParent/Transform.position", "Player/Transform.position",
+                          "VexaParent/Transform.eulerAngles", "Player/Transform.eulerAngles",
+                          "VexaParent/EnemyAIVexa.mode"}) {
+        watches += std::string(" --watch ") + w;
+    }
+    const std::string cmd = std::string(VEXA_BINARY) +
+                            " --headless --scene Scene --seconds 1.5 --dt 0.02 --seed 5" +
+                            " --settings " + settings + " --input " + script + watches + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) {
+        out.append(buf, n);
+    }
+    ASSERT_EQ(pclose(p), 0) << out;
+    ASSERT_GT(out.size(), 8192u);
+    int logLines = 0, printed = 0;
+    size_t start = 0;
+    while (start < out.size()) {
+        const size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end - start);
+        start = end == std::string::npos ? out.size() : end + 1;
+        if (line.starts_with("{")) {
+            EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+            ++printed;
+        } else {
+            EXPECT_TRUE(line.starts_with("[")) << line;
+            logLines += line.find("patrol -> hunt") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(printed, 75);
+    EXPECT_EQ(logLines, 1);
+}
+
 TEST(Scenario, ScriptErrorsNameTheLine) {
     struct Case {
         const char* text;
