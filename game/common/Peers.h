@@ -16,12 +16,25 @@
 
 namespace game::peers {
 
-inline constexpr std::array<std::string_view, 16> kPendingTypes{
-    "AdsManager",      "CrowControl", "bedButton",
-    "bedButton2",      "bedButton3",  "deactivateIceBreakSound",
-    "giljotinTrigger", "playerDead",  "prisonDoorOpenClose",
-    "resetDay",        "skruvplatta", "skruvplattaOutside",
-    "spiderControll",  "startNewDay", "vevarBrunnLjud",
+inline constexpr std::array<std::string_view, 19> kPendingTypes{
+    "AdsManager",
+    "CrowControl",
+    "PlayerWindowController",
+    "bedButton",
+    "bedButton2",
+    "bedButton3",
+    "carFrontSensor",
+    "deactivateIceBreakSound",
+    "destroyCarDoor",
+    "giljotinTrigger",
+    "playerDead",
+    "prisonDoorOpenClose",
+    "resetDay",
+    "skruvplatta",
+    "skruvplattaOutside",
+    "spiderControll",
+    "startNewDay",
+    "vevarBrunnLjud",
     "vexaRestart",
 };
 

@@ -18,6 +18,8 @@ void registerHouseTypes(engine::World& world) {
     organicBeartrap::registerType(world);
     stratFallTimer::registerType(world);
     openDoors::registerType(world);
+    pressOpenDoor::registerType(world);
+    SeeDooropener::registerType(world);
     OpenCloseDoors::registerType(world);
     OpenCloseDoorVind::registerType(world);
     OpenCloseBackdoor::registerType(world);

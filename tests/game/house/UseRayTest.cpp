@@ -1,0 +1,160 @@
+// The player's use ray on a rig: a ray object looking at one door 2 m ahead that carries the
+// house's standard door script, and the use button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Runtime.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/settings/Settings.h"
+#include "game/house/DoorScripts.h"
+#include "game/house/openDoors.h"
+
+namespace {
+
+engine::AssetRef<engine::AudioClip> sound(const std::string& name) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(2205, 0);
+    return {name, clip};
+}
+
+struct UseRig {
+    explicit UseRig(const std::string& doorTag) {
+        vexa::RuntimeOptions options;
+        options.assets = vexa::defaultAssetRoot();
+        world = vexa::makeWorld(options);
+        world->log().setStderrEnabled(false);
+        auto& settings = world->addService<engine::MemorySettings>();
+        world->exposeServiceAs<engine::Settings>(settings);
+
+        button = &world->createObject("OpenDoorButton");
+        button->setActive(false);
+        ray = &world->createObject("DoorRay");
+        ray->transform().setPosition({0, 1.5f, 0}); // looks along +z
+        ray->addComponent<engine::AudioSource>();
+        use = &ray->addComponent<game::openDoors>();
+        use->doorRay = ray->handle();
+        use->openDoorButton = button->handle();
+
+        door = &world->createObject("Door");
+        door->setTag(doorTag);
+        door->transform().setPosition({0, 1.5f, 2});
+        door->addComponent<engine::BoxCollider>().size = {1.4f, 3, 0.1f};
+        anim = &door->addComponent<engine::Animation>();
+        anim->playAutomatically = false;
+        for (const char* clip : {"InnerdoorOpen_d2", "InnerdoorClose_d2", "InnerdoorLocked",
+                                 "InnerdoorLocked_d2", "InnerdoorOpen_d3"}) {
+            anim->addClip(
+                std::make_shared<engine::AnimationClip>(
+                    std::string(clip) == "InnerdoorLocked" ? 0.4 : 1.0, engine::WrapMode::Once),
+                clip);
+        }
+        door->addComponent<engine::AudioSource>();
+        auto& obstacle = door->addComponent<engine::NavMeshObstacle>();
+        auto& script = door->addComponent<game::OpenCloseDoors>();
+        script.Innerdoor = obstacle.handleAs<engine::NavMeshObstacle>();
+        script.doorOpen = sound("open");
+        script.doorLockedLjud = sound("locked");
+        frame();
+    }
+    void frame() { world->frame(engine::Time::kFixedDeltaTime); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+    void press() {
+        use->openTheDoor = true; // what pressOpenDoor does, in its order
+        use->playSound = false;
+    }
+    size_t plays(const std::string& clip) const {
+        return world->service<engine::AudioService>().backendAs<engine::NullAudioBackend>()->count(
+            engine::AudioEvent::Kind::Play, clip);
+    }
+
+    std::unique_ptr<engine::World> world;
+    engine::GameObject* button = nullptr;
+    engine::GameObject* ray = nullptr;
+    engine::GameObject* door = nullptr;
+    engine::Animation* anim = nullptr;
+    game::openDoors* use = nullptr;
+};
+
+TEST(UseRay, APlainDoorOpensOnAPressAndThePressIsDroppedThroughUntagged) {
+    UseRig rig("innerdoorClosed");
+    EXPECT_TRUE(rig.button->activeSelf());
+    rig.press();
+    rig.frames(2);
+    EXPECT_EQ(rig.door->tag(), "Untagged");
+    rig.frame();
+    EXPECT_FALSE(rig.use->openTheDoor);
+    EXPECT_FALSE(rig.button->activeSelf());
+    rig.frames(50);
+    EXPECT_EQ(rig.door->tag(), "innerdoorOpen");
+}
+
+// The rattle the player starts is the locked clip the door's own script watches, so a locked door
+// with the standard script (the steel door) sounds locked; the enemy keeps its own rattle.
+TEST(UseRay, ALockedStandardDoorRattlesAudiblyOncePerPress) {
+    for (const char* tag : {"steeldoorLocked", "innerdoorLocked"}) {
+        SCOPED_TRACE(tag);
+        UseRig rig(tag);
+        rig.press();
+        rig.frames(100);
+        EXPECT_EQ(rig.plays("locked"), 1u) << "one rattle for one press, however long looked at";
+        EXPECT_TRUE(rig.use->openTheDoor) << "a latched row leaves the press pending";
+        EXPECT_EQ(rig.door->tag(), tag);
+        rig.press();
+        rig.frames(60);
+        EXPECT_EQ(rig.plays("locked"), 2u);
+    }
+}
+
+TEST(UseRay, AfterALatchedRowTheNextPlainDoorLookedAtOpensWithoutAPress) {
+    UseRig rig("steeldoorLocked");
+    rig.press();
+    rig.frames(5);
+    // Unlocked (the lock plate writes its closed tag) while the press is still pending.
+    rig.door->setTag("innerdoorClosed");
+    rig.frames(2);
+    EXPECT_EQ(rig.door->tag(), "Untagged");
+    EXPECT_EQ(rig.plays("open"), 1u);
+}
+
+TEST(UseRay, AMissOrAnUntaggedSurfaceDropsThePressAndAnUnknownTagIsLogged) {
+    {
+        UseRig rig("Untagged");
+        rig.press();
+        rig.frame();
+        EXPECT_FALSE(rig.use->openTheDoor);
+        EXPECT_FALSE(rig.button->activeSelf());
+    }
+    {
+        UseRig rig("innerdoorClosed");
+        rig.door->transform().setPosition({0, 1.5f, 6}); // beyond the ray's 4 units
+        rig.frame();
+        rig.press();
+        rig.frame();
+        EXPECT_FALSE(rig.use->openTheDoor);
+    }
+    {
+        UseRig rig("exitdoor");
+        engine::LogCapture log(rig.world->log());
+        rig.button->setActive(true);
+        rig.press();
+        rig.frames(3);
+        EXPECT_EQ(log.count("OpenDoor see a different item not openable"), 3u);
+        EXPECT_FALSE(rig.button->activeSelf());
+        EXPECT_TRUE(rig.use->openTheDoor);
+    }
+}
+
+} // namespace
