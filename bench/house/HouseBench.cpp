@@ -4,6 +4,8 @@
 // should cost the same whatever the scenery count).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,8 +24,14 @@
 
 namespace {
 
+// The shipped assets, or VEXA_BENCH_ASSETS (another build's house, to compare code on one scene).
+std::filesystem::path assetRoot() {
+    const char* v = std::getenv("VEXA_BENCH_ASSETS");
+    return v && *v ? std::filesystem::path(v) : vexa::defaultAssetRoot();
+}
+
 std::unique_ptr<engine::World> newWorld() {
-    auto world = vexa::makeWorld({vexa::defaultAssetRoot(), 1, true, nullptr});
+    auto world = vexa::makeWorld({assetRoot(), 1, true, nullptr});
     world->log().setStderrEnabled(false);
     auto& settings = world->addService<engine::MemorySettings>();
     world->exposeServiceAs<engine::Settings>(settings);
