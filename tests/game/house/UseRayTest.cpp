@@ -15,6 +15,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
+#include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/house/openDoors.h"
 
@@ -155,6 +156,67 @@ TEST(UseRay, AMissOrAnUntaggedSurfaceDropsThePressAndAnUnknownTagIsLogged) {
         EXPECT_FALSE(rig.button->activeSelf());
         EXPECT_TRUE(rig.use->openTheDoor);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The sauna's bar is looked at directly; the enemy is a bare holder of the sauna flags.
+TEST(UseRay, TheSaunaBarGoesDownOnlyOnTheClosedDoorAndEachMoveRestsAfterASecond) {
+    UseRig rig("bastubomUppe");
+    auto& saunaDoor = rig.world->createObject("BastuDoor");
+    saunaDoor.setTag("innerdoorLocked");
+    auto& carve = saunaDoor.addComponent<engine::NavMeshObstacle>();
+    auto& enemyObject = rig.world->createObject("VexaParent");
+    enemyObject.setActive(false); // its flags only; its steps need the whole actor
+    auto& enemy = enemyObject.addComponent<game::EnemyAIVexa>();
+    auto& noise = rig.world->createObject("NoiseBastu");
+    noise.setActive(false);
+    rig.use->vexa = enemyObject.handle();
+    rig.use->bastuBom = rig.door->handle();
+    rig.use->bastuDoor = saunaDoor.handle();
+    rig.use->bastuDoorCarv = carve.handleAs<engine::NavMeshObstacle>();
+    rig.use->noiceObjectBastu = noise.handle();
+    rig.use->bastuBomNer = sound("bar");
+    for (const char* clip : {"BastuBomNer", "BastuBomUpp"}) {
+        rig.anim->addClip(std::make_shared<engine::AnimationClip>(1.0, engine::WrapMode::Once),
+                          clip);
+    }
+
+    // A barred or open door takes no bar: nothing happens and the button stays as it was.
+    rig.press();
+    rig.frames(3);
+    EXPECT_EQ(rig.door->tag(), "bastubomUppe");
+    EXPECT_FALSE(enemy.bastuBomNere);
+
+    saunaDoor.setTag("innerdoorClosed");
+    enemy.vexaInBastu = true;
+    rig.frame();
+    EXPECT_EQ(rig.door->tag(), "Untagged");
+    EXPECT_EQ(saunaDoor.tag(), "bastudoorLocked");
+    EXPECT_TRUE(enemy.bastuBomNere);
+    EXPECT_TRUE(carve.carving) << "the enemy is inside: the door blocks her way out";
+    EXPECT_TRUE(noise.activeSelf());
+    EXPECT_FALSE(rig.use->openTheDoor) << "the row finishes the press";
+    EXPECT_EQ(rig.plays("bar"), 1u);
+    rig.frames(49);
+    EXPECT_EQ(rig.door->tag(), "Untagged");
+    rig.frames(2);
+    EXPECT_EQ(rig.door->tag(), "bastubomNere");
+    EXPECT_FALSE(noise.activeSelf());
+
+    enemy.bastuSafeTimer = 12;
+    rig.press();
+    rig.frame();
+    EXPECT_EQ(rig.door->tag(), "Untagged");
+    EXPECT_FALSE(enemy.bastuBomNere);
+    EXPECT_EQ(enemy.bastuSafeTimer, 0.0f);
+    EXPECT_FALSE(carve.carving);
+    EXPECT_EQ(saunaDoor.tag(), "bastudoorLocked");
+    rig.frames(51);
+    EXPECT_EQ(rig.door->tag(), "bastubomUppe");
+    EXPECT_EQ(saunaDoor.tag(), "innerdoorClosed");
 }
 
 } // namespace
