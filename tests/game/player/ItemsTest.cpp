@@ -509,6 +509,77 @@ TEST_F(Items, SixScrewsAndThePartsOfTheCar) {
     EXPECT_FALSE(shown("Canvas/DropObjectButton"));
 }
 
+// ---- the targets of the house
+// --------------------------------------------------------------------
+
+TEST_F(Items, TheCogwheelsGoInEitherOrderAndTheHatchOpensOnTheSecond) {
+    for (const char* first : {"kugg1", "kugg2"}) {
+        SCOPED_TRACE(first);
+        ray().kugg1OK = ray().kugg2OK = false;
+        for (const char* name : {"Cog1", "Cog2", "Hatch"}) {
+            GameObject& o = r.w().createObject(name);
+            o.setActive(false);
+            if (std::string(name) == "Hatch") {
+                o.setActive(true);
+                o.addComponent<engine::Animation>();
+            }
+        }
+        ray().kugg1inPlace = r.at("Cog1").handle();
+        ray().kugg2inPlace = r.at("Cog2").handle();
+        ray().playHouseLucka = r.at("Hatch").handle();
+        const std::string second = std::string(first) == "kugg1" ? "kugg2" : "kugg1";
+        use(first);
+        GameObject& slot = place("stortkugg");
+        press();
+        EXPECT_EQ(slot.tag(), "stortkugg") << "one cog in: the slot still waits";
+        EXPECT_FALSE(inv().havekugg1 || inv().havekugg2) << "the cog is spent";
+        press();
+        EXPECT_TRUE(hint("SomethingMissingHereText"));
+        r.w().destroy(slot);
+        r.frame();
+        use(second.c_str());
+        GameObject& again = place("stortkugg");
+        press();
+        EXPECT_TRUE(ray().kugg1OK && ray().kugg2OK);
+        EXPECT_EQ(again.tag(), "Untagged");
+        EXPECT_TRUE(r.at("Cog1").activeSelf() && r.at("Cog2").activeSelf());
+        for (const char* name : {"Cog1", "Cog2", "Hatch"}) {
+            r.w().destroy(r.at(name));
+        }
+        r.w().destroy(again);
+        r.frame();
+    }
+}
+
+TEST_F(Items, AKnockedLoosePlankBecomesAPlankToPickUp) {
+    use("hammer");
+    GameObject& plank = withBody(place("plankavind"));
+    press();
+    EXPECT_FALSE(plank.getComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_EQ(plank.tag(), "plankawalk");
+    EXPECT_TRUE(inv().haveHammare);
+}
+
+TEST_F(Items, TheSeedFillsTheBowlOnceAndStaysInTheHand) {
+    GameObject& crow = r.w().createObject("Crow");
+    ray().crow = crow.handle();
+    use("birdseed");
+    GameObject& bowl = place("birdseedplate");
+    press();
+    EXPECT_EQ(bowl.tag(), "Untagged");
+    EXPECT_TRUE(inv().havebirdSeed);
+    EXPECT_TRUE(shown("Player/Head/CameraPivot/Main Camera/Hands/birdSeed"));
+}
+
+TEST_F(Items, TheCageDoorTakesThePressAndHidesOnlyTheRing) {
+    r.at("Canvas/PickUpButton").setActive(true);
+    place("prisondoorlocked");
+    press();
+    EXPECT_FALSE(ray().pickUp);
+    EXPECT_FALSE(shown("Canvas/MittenRing"));
+    EXPECT_TRUE(shown("Canvas/PickUpButton"));
+}
+
 // ---- the book place
 // ------------------------------------------------------------------------------
 
