@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # the fuzzers (clang, libFuzzer and its sanitizer runtime) and readable sanitizer stacks
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -19,11 +21,16 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
   exit 0
 fi
+# As root it installs directly; a user gets asked for the sudo password.
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: missing packages; run:"
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
-  exit 1
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: missing packages and no sudo; as root run:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

@@ -74,7 +74,9 @@ MeshGeometry makeBox() {
         {Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 1, 0)},
         {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
     }};
-    for (const auto& [n, u, v] : faces) {
+    for (const auto& face : faces) {
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const Vec3 n = face[0], u = face[1], v = face[2];
         addGrid(m, 1, 1, [&](float s, float t) {
             return PosNormal{n * 0.5f + u * (s - 0.5f) + v * (t - 0.5f), n};
         });
