@@ -759,10 +759,11 @@ void Impl::pushCharacters() {
         Collider& c = *r.collider;
         QueryFilter f;
         f.mask = sim_.matrix().mask(r.layer);
-        f.skip = [this, &r](const ObjectTag& tag, int child) {
+        const auto skip = [this, &r](const ObjectTag& tag, int child) {
             return tag.motion != Motion::Kinematic || skipCollider(tag, child) ||
                    sim_.ignored(r.id, tag.part(child).collider);
         };
+        f.skip = SkipTest::of(skip);
         const btVector3 before = r.object->getWorldTransform().getOrigin();
         const btVector3 after = pushOut(sim_, *r.object, before, f);
         if ((after - before).length2() > 1e-12f) {
@@ -894,9 +895,10 @@ CollisionFlags Impl::move(CharacterController& cc, const Vec3& displacement) {
     settings.skinWidth = cc.skinWidth;
     QueryFilter f;
     f.mask = sim_.matrix().mask(cc.gameObject().layer());
-    f.skip = [this, r](const ObjectTag& tag, int child) {
+    const auto skip = [this, r](const ObjectTag& tag, int child) {
         return skipCollider(tag, child) || sim_.ignored(r->id, tag.part(child).collider);
     };
+    f.skip = SkipTest::of(skip);
     const MoveOutcome out =
         moveCapsule(sim_, *r->object, centre, toBt(displacement), settings, cc.isGrounded(), f);
     const Vec3 moved = toGlm(out.centre - centre);
@@ -949,7 +951,11 @@ QueryFilter Impl::queryFilter(uint32_t mask, QueryTriggers triggers) const {
     QueryFilter f;
     f.mask = mask;
     f.triggers = triggers;
-    f.skip = [this](const ObjectTag& tag, int child) { return skipCollider(tag, child); };
+    // The filter leaves this function: its test reaches the service through the context.
+    f.skip = {[](const void* self, const ObjectTag& tag, int child) {
+                  return static_cast<const Impl*>(self)->skipCollider(tag, child);
+              },
+              this};
     return f;
 }
 

@@ -47,13 +47,29 @@ inline ObjectTag* tagOf(const btCollisionObject* o) {
     return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr;
 }
 
+// The caller's last word on a query candidate: true leaves a collider (an object's child) out
+// (destroyed, ignored pair, ...). Asked for every candidate, so a plain function and a context
+// rather than a std::function; the context must outlive the query.
+struct SkipTest {
+    bool (*test)(const void* context, const ObjectTag&, int child) = nullptr;
+    const void* context = nullptr;
+    explicit operator bool() const { return test != nullptr; }
+    bool operator()(const ObjectTag& tag, int child) const { return test(context, tag, child); }
+    // Asks `f` (a lambda that lives at least as long as the filter).
+    template <class F> static SkipTest of(const F& f) {
+        return {[](const void* c, const ObjectTag& tag, int child) {
+                    return (*static_cast<const F*>(c))(tag, child);
+                },
+                &f};
+    }
+};
+
 // What a query sees: layers, trigger volumes, and a last word from the caller.
 struct QueryFilter {
     uint32_t mask = kDefaultRaycastLayers;
     QueryTriggers triggers = QueryTriggers::Ignore;
     const btCollisionObject* exclude = nullptr;
-    // Return true to leave a collider (an object's child) out: destroyed, ignored pair, ...
-    std::function<bool(const ObjectTag&, int child)> skip;
+    SkipTest skip;
 };
 
 struct RayHit {
