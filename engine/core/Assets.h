@@ -45,13 +45,14 @@ public:
             return std::static_pointer_cast<const T>(it->second);
         }
         if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-            error = std::string("bad ") + AssetTraits<T>::kind + " name \"" + name + "\"";
+            error = std::string("bad ") + AssetTraits<T>::kind + " name \"" + quoted(name) + "\"";
             return nullptr;
         }
         const auto file = root_ / AssetTraits<T>::folder / (name + AssetTraits<T>::extension);
-        if (!std::filesystem::exists(file)) {
-            error = std::string("no ") + AssetTraits<T>::kind + " named \"" + name + "\" (" +
-                    file.string() + ")";
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            error = std::string("no ") + AssetTraits<T>::kind + " named \"" + quoted(name) +
+                    "\" (" + (ec ? ec.message() : file.string()) + ")";
             return nullptr;
         }
         std::shared_ptr<const T> loaded = AssetTraits<T>::load(file, error);
@@ -66,6 +67,10 @@ public:
     }
 
 private:
+    // A name in a message, cut short when it is far longer than any real asset name.
+    static std::string quoted(const std::string& name) {
+        return name.size() > 80 ? name.substr(0, 77) + "..." : name;
+    }
     struct Key {
         std::type_index type;
         std::string name;

@@ -1,17 +1,70 @@
 #include "engine/core/Reflection.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace detail {
 
+namespace {
+
+constexpr size_t kDescribeLength = 40;
+
+// Writes the value's JSON text until `out` is full; recursion stops with the space, so a deep
+// value costs no more than a shallow one.
+void describeInto(const Json& j, std::string& out, size_t limit) {
+    if (out.size() >= limit) {
+        return;
+    }
+    if (j.is_array() || j.is_object()) {
+        out += j.is_array() ? '[' : '{';
+        bool first = true;
+        for (auto it = j.begin(); it != j.end() && out.size() < limit; ++it) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            if (j.is_object()) {
+                out += Json(it.key().substr(0, limit))
+                           .dump(-1, ' ', false, Json::error_handler_t::replace) +
+                       ':';
+            }
+            describeInto(*it, out, limit);
+        }
+        out += j.is_array() ? ']' : '}';
+        return;
+    }
+    if (j.is_string() && j.get_ref<const std::string&>().size() > limit) {
+        out += Json(j.get_ref<const std::string&>().substr(0, limit))
+                   .dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
 std::string describe(const Json& j) {
-    std::string s = j.dump();
-    if (s.size() > 40) {
-        s = s.substr(0, 37) + "...";
+    std::string s;
+    describeInto(j, s, kDescribeLength);
+    if (s.size() > kDescribeLength) {
+        s = s.substr(0, kDescribeLength - 3) + "...";
     }
     return s;
+}
+
+bool readFloat(const Json& j, float& out) {
+    if (!j.is_number()) {
+        return false;
+    }
+    const float f = j.get<float>();
+    if (!std::isfinite(f)) {
+        return false;
+    }
+    out = f;
+    return true;
 }
 
 bool readFloats(const Json& j, float* out, size_t n) {
@@ -19,11 +72,30 @@ bool readFloats(const Json& j, float* out, size_t n) {
         return false;
     }
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) {
+        if (!readFloat(j[i], out[i])) {
             return false;
         }
-        out[i] = j[i].get<float>();
     }
+    return true;
+}
+
+bool readInt(const Json& j, int64_t lo, int64_t hi, int& out) {
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (hi < 0 || u > static_cast<uint64_t>(hi) || static_cast<int64_t>(u) < lo) {
+            return false;
+        }
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!j.is_number_integer()) {
+        return false;
+    }
+    const int64_t v = j.get<int64_t>();
+    if (v < lo || v > hi) {
+        return false;
+    }
+    out = static_cast<int>(v);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Per-type registration of public fields (exact names, types, defaults) and of no-argument methods
 // callable by name. Scene files, template copies, calls by name, button bindings, animation events
 // and scenario watches all go through it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,8 +86,13 @@ struct TypeInfo {
 template <class T, class = void> struct FieldCodec; // one per supported field type
 
 namespace detail {
+// A short prefix of the value's JSON text, however large or deep the value is.
 std::string describe(const Json& j);
+// False unless the value is a number that a float holds (not infinite).
+bool readFloat(const Json& j, float& out);
 bool readFloats(const Json& j, float* out, size_t n);
+// False unless the value is an integer from lo to hi.
+bool readInt(const Json& j, int64_t lo, int64_t hi, int& out);
 } // namespace detail
 
 template <> struct FieldCodec<bool> {
@@ -107,7 +113,10 @@ template <> struct FieldCodec<int> {
         if (!j.is_number_integer()) {
             return "expected an integer, got " + detail::describe(j);
         }
-        v = j.get<int>();
+        if (!detail::readInt(j, INT32_MIN, INT32_MAX, v)) {
+            return "expected an integer from " + std::to_string(INT32_MIN) + " to " +
+                   std::to_string(INT32_MAX) + ", got " + detail::describe(j);
+        }
         return {};
     }
 };
@@ -118,7 +127,9 @@ template <> struct FieldCodec<float> {
         if (!j.is_number()) {
             return "expected a number, got " + detail::describe(j);
         }
-        v = j.get<float>();
+        if (!detail::readFloat(j, v)) {
+            return "number out of range for a float: " + detail::describe(j);
+        }
         return {};
     }
 };

@@ -1,6 +1,8 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -11,7 +13,29 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+namespace {
+
+// Deeper data than any scene needs; it also bounds every recursion over a parsed value.
+constexpr int kMaxJsonDepth = 128;
+
+struct TooDeep {};
+
+// A message quotes at most this much of what the file held.
+std::string shortened(std::string s, size_t max = 160) {
+    if (s.size() > max) {
+        s = s.substr(0, max - 3) + "...";
+    }
+    return s;
+}
+
+} // namespace
+
 bool parseJsonFile(const std::filesystem::path& file, Json& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + ": is a directory";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot read the file";
@@ -20,9 +44,19 @@ bool parseJsonFile(const std::filesystem::path& file, Json& out, std::string& er
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    try {
-        out = Json::parse(text);
+    const auto depthLimit = [](int depth, Json::parse_event_t event, Json&) {
+        if (depth >= kMaxJsonDepth && (event == Json::parse_event_t::object_start ||
+                                       event == Json::parse_event_t::array_start)) {
+            throw TooDeep{};
+        }
         return true;
+    };
+    try {
+        out = Json::parse(text, depthLimit);
+        return true;
+    } catch (const TooDeep&) {
+        error = file.string() + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
     } catch (const Json::parse_error& e) {
         size_t line = 1, col = 1;
         for (size_t i = 0; i < text.size() && i + 1 < e.byte; ++i) {
@@ -38,7 +72,11 @@ bool parseJsonFile(const std::filesystem::path& file, Json& out, std::string& er
             what = what.substr(p);
         }
         error = file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                ": bad JSON: " + what;
+                ": bad JSON: " + shortened(what);
+        return false;
+    } catch (const Json::exception& e) {
+        // A number too big for a double, for one.
+        error = file.string() + ": bad JSON: " + shortened(e.what());
         return false;
     }
 }
@@ -107,16 +145,24 @@ public:
         if (GameObject* kept = world_.findByPath(path)) {
             return kept;
         }
-        error = "no object at \"" + path + "\"";
+        error = "no object at \"" + shortened(path, 80) + "\"";
+        missed_.push_back(path);
         return nullptr;
     }
+    // Paths that named no object since the last call, so a caller can tell a missing object from
+    // any other field error.
+    std::vector<std::string> takeMissed() { return std::move(missed_); }
     World& world() override { return world_; }
     Assets& assets() override { return world_.assets(); }
 
 private:
     World& world_;
     const std::vector<GameObject*>& staged_;
+    std::vector<std::string> missed_;
 };
+
+// Far deeper than any hierarchy the game builds; it bounds the builder's recursion.
+constexpr int kMaxObjectDepth = 64;
 
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name",     "tag",      "layer", "active",     "static",
@@ -129,24 +175,30 @@ public:
     Builder(World& world, std::vector<GameObject*>& staged, std::vector<std::string>& errors)
         : world_(world), staged_(staged), errors_(errors) {}
 
-    void file(const std::filesystem::path& path) {
-        const std::string key = std::filesystem::weakly_canonical(path).string();
+    // Returns false when the file itself could not be read as a scene file.
+    bool file(const std::filesystem::path& path) {
+        std::error_code ec;
+        const std::string key = std::filesystem::weakly_canonical(path, ec).string();
+        if (ec) {
+            errors_.push_back(shortened(path.string()) + ": " + ec.message());
+            return false;
+        }
         if (stack_.count(key)) {
             errors_.push_back(path.string() + ": include cycle");
-            return;
+            return false;
         }
         auto doc = std::make_unique<Json>();
         std::string error;
         if (!parseJsonFile(path, *doc, error)) {
             errors_.push_back(error);
-            return;
+            return false;
         }
         const Json& j = *doc;
         docs_.push_back(std::move(doc));
         const std::string name = path.string();
         if (!j.is_object()) {
             errors_.push_back(name + ": a scene file is a JSON object");
-            return;
+            return false;
         }
         for (const auto& [k, v] : j.items()) {
             if (!kFileKeys.count(k)) {
@@ -163,7 +215,9 @@ public:
                         errors_.push_back(name + ": include entries are file names");
                         continue;
                     }
-                    file(path.parent_path() / inc.get<std::string>());
+                    if (!file(path.parent_path() / inc.get<std::string>())) {
+                        brokenInclude_ = true;
+                    }
                 }
             }
         }
@@ -188,13 +242,14 @@ public:
                 continue;
             }
             for (const auto& o : *it) {
-                object(o, name, nullptr, "", std::string(section) == "templates");
+                object(o, name, nullptr, "", std::string(section) == "templates", 1);
             }
         }
+        return true;
     }
 
     void object(const Json& j, const std::string& file, GameObject* parent,
-                const std::string& parentPath, bool isTemplate) {
+                const std::string& parentPath, bool isTemplate, int depth) {
         if (!j.is_object()) {
             errors_.push_back(file + ": " + (parentPath.empty() ? "<root>" : parentPath) +
                               ": an object is a JSON object, got " + detail::describe(j));
@@ -212,6 +267,22 @@ public:
         auto fail = [&](const std::string& msg) {
             errors_.push_back(file + ": " + path + ": " + msg);
         };
+        if (depth > kMaxObjectDepth) {
+            fail("children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return;
+        }
+        // A reference path could not reach an object whose name holds its separator.
+        if (name.find('/') != std::string::npos) {
+            fail("an object name cannot contain \"/\"");
+        }
+        if (!parent) {
+            auto& seen = isTemplate ? templateRoots_ : objectRoots_;
+            if (auto [it, added] = seen.emplace(name, file); !added) {
+                fail(std::string("another root ") + (isTemplate ? "template" : "object") +
+                     " has this name (in " + it->second +
+                     "), so a reference path to it is ambiguous");
+            }
+        }
         for (const auto& [k, v] : j.items()) {
             if (!kObjectKeys.count(k)) {
                 fail("unknown key \"" + k + "\"");
@@ -226,8 +297,8 @@ public:
             it->is_string() ? o.setTag(it->get<std::string>()) : fail("\"tag\" must be a string");
         }
         if (auto it = j.find("layer"); it != j.end()) {
-            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) {
-                o.setLayer(it->get<int>());
+            if (int layer = 0; detail::readInt(*it, 0, 31, layer)) {
+                o.setLayer(layer);
             } else {
                 fail("\"layer\" must be an integer from 0 to 31");
             }
@@ -272,7 +343,7 @@ public:
                 fail("\"children\" must be a list");
             } else {
                 for (const auto& c : *it) {
-                    object(c, file, &o, path, isTemplate);
+                    object(c, file, &o, path, isTemplate, depth + 1);
                 }
             }
         }
@@ -311,7 +382,7 @@ public:
             std::string error;
             GameObject* o = ctx.resolveObject(path, error);
             if (!o) {
-                errors_.push_back(file + ": amend \"" + path + "\": " + error);
+                report(file + ": amend \"" + shortened(path, 80) + "\": " + error, ctx);
                 continue;
             }
             if (auto it = a->find("components"); it != a->end() && it->is_array()) {
@@ -329,8 +400,12 @@ public:
                 }
             }
             if (auto it = a->find("children"); it != a->end() && it->is_array()) {
+                int depth = 1;
+                for (const GameObject* p = o; p; p = p->parent()) {
+                    ++depth;
+                }
                 for (const auto& c : *it) {
-                    object(c, file, o, path, o->isTemplate());
+                    object(c, file, o, path, o->isTemplate(), depth);
                 }
             }
         }
@@ -359,8 +434,9 @@ public:
                     errors_.push_back(where + "unknown field");
                     continue;
                 }
+                ctx.takeMissed();
                 if (std::string err = field->fromJson(*p.component, value, ctx); !err.empty()) {
-                    errors_.push_back(where + err);
+                    report(where + err, ctx);
                 }
             }
         }
@@ -369,8 +445,39 @@ public:
         }
     }
 
+    // Once an include failed, every reference into its objects fails too; those follow-on errors
+    // make one line after the include's own error instead of burying it.
+    void summarise(const std::filesystem::path& scene) {
+        if (missing_.empty()) {
+            return;
+        }
+        std::vector<std::string> names;
+        for (const auto& m : missing_) {
+            if (std::find(names.begin(), names.end(), m) == names.end()) {
+                names.push_back(m);
+            }
+        }
+        std::string list;
+        for (size_t i = 0; i < names.size() && i < 3; ++i) {
+            list += (i ? ", \"" : "\"") + shortened(names[i], 80) + "\"";
+        }
+        errors_.push_back(scene.string() + ": " + std::to_string(missing_.size()) +
+                          " more references name objects that are not there, most likely " +
+                          "because of the broken include (" + list +
+                          (names.size() > 3 ? ", ...)" : ")"));
+    }
+
 private:
     static void markTemplate(GameObject& o) { SceneBuildAccess::markTemplate(o); }
+
+    void report(std::string error, LoadContext& ctx) {
+        std::vector<std::string> missed = ctx.takeMissed();
+        if (brokenInclude_ && !missed.empty()) {
+            missing_.push_back(std::move(missed.front()));
+        } else {
+            errors_.push_back(std::move(error));
+        }
+    }
 
     World& world_;
     std::vector<GameObject*>& staged_;
@@ -380,6 +487,10 @@ private:
     std::vector<std::pair<GameObject*, bool>> activeFlags_;
     std::vector<std::pair<const Json*, std::string>> amends_;
     std::set<std::string> stack_;
+    std::map<std::string, std::string> objectRoots_; // root name -> its file
+    std::map<std::string, std::string> templateRoots_;
+    bool brokenInclude_ = false;
+    std::vector<std::string> missing_; // object paths not found after a broken include
 };
 
 } // namespace
@@ -387,8 +498,10 @@ private:
 std::vector<std::string> SceneLoader::stage(const std::string& sceneName,
                                             std::vector<GameObject*>& staged) {
     const auto file = sceneFile(world_, sceneName);
-    if (!std::filesystem::exists(file)) {
-        return {"no scene named \"" + sceneName + "\" (" + file.string() + ")"};
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        return {"no scene named \"" + shortened(sceneName, 80) + "\" (" +
+                (ec ? ec.message() : shortened(file.string())) + ")"};
     }
     return stageFile(file, staged);
 }
@@ -397,11 +510,16 @@ std::vector<std::string> SceneLoader::stageFile(const std::filesystem::path& fil
                                                 std::vector<GameObject*>& staged) {
     std::vector<std::string> errors;
     ++world_.staging_;
-    {
+    try {
         Builder b(world_, staged, errors);
         b.file(file);
         b.amend();
         b.fields();
+        b.summarise(file);
+    } catch (const Json::exception& e) {
+        // The builder checks each value's kind before reading it; this keeps a missed check a
+        // load error rather than an abort.
+        errors.push_back(file.string() + ": " + shortened(e.what()));
     }
     --world_.staging_;
     return errors;

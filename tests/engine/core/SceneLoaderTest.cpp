@@ -10,6 +10,24 @@
 using namespace engine;
 
 namespace {
+struct Note {
+    std::string text;
+};
+} // namespace
+
+// A small asset kind of the test's own, so that asset names are checked as a clip's would be.
+template <> struct engine::AssetTraits<Note> {
+    static constexpr const char* kind = "note";
+    static constexpr const char* folder = "notes";
+    static constexpr const char* extension = ".txt";
+    static std::shared_ptr<Note> load(const std::filesystem::path& file, std::string&) {
+        auto n = std::make_shared<Note>();
+        std::ifstream(file) >> n->text;
+        return n;
+    }
+};
+
+namespace {
 
 class Door : public Component {
 public:
@@ -22,6 +40,7 @@ public:
     Handle<Door> partner;
     std::vector<Handle<Transform>> points;
     MethodBinding onOpen;
+    AssetRef<Note> note;
     bool awoken = false;
     void awake() override { awoken = true; }
     void open() {}
@@ -55,6 +74,7 @@ protected:
             .field("partner", &Door::partner)
             .field("points", &Door::points)
             .field("onOpen", &Door::onOpen)
+            .field("note", &Door::note)
             .method("open", &Door::open);
         return w;
     }
@@ -136,14 +156,31 @@ TEST_F(SceneFiles, EachBadInputHasItsMessageAndNothingStarts) {
          "A: unknown key \"colour\""},
         {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})",
          "A: \"layer\" must be an integer from 0 to 31"},
+        {"layer that wraps to 0", R"({"objects": [{"name": "A", "layer": 4294967296}]})",
+         "A: \"layer\" must be an integer from 0 to 31"},
+        {"int above int range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "count": 4294967298}]}]})",
+         "A: Door.count: expected an integer from -2147483648 to 2147483647, got 4294967298"},
+        {"int below int range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "count": -2147483649}]}]})",
+         "A: Door.count: expected an integer from -2147483648 to 2147483647, got -2147483649"},
+        {"float that overflows",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "speed": 1e39}]}]})",
+         "A: Door.speed: number out of range for a float: 1e+39"},
+        {"vector that overflows",
+         R"({"objects": [{"name": "A", "components": [{"type": "Door", "offset": [0, -1e39, 0]}]}]})",
+         "A: Door.offset: expected [x, y, z], got [0,-1e+39,0]"},
+        {"position that overflows", R"({"objects": [{"name": "A", "position": [3e38, 1e39, 0]}]})",
+         "A: \"position\" must be [x, y, z]"},
+        {"slash in a name", R"({"objects": [{"name": "A", "children": [{"name": "B/C"}]}]})",
+         "A/B/C: an object name cannot contain \"/\""},
     };
     for (const auto& c : cases) {
         write("bad.json", c.text);
         auto w = world();
         std::vector<std::string> errors;
         EXPECT_FALSE(w->loadSceneNow("bad", &errors)) << c.name;
-        ASSERT_EQ(errors.size(), 1u) << c.name;
-        EXPECT_EQ(errors[0], file("bad.json") + ": " + c.message) << c.name;
+        EXPECT_EQ(errors, std::vector<std::string>{file("bad.json") + ": " + c.message}) << c.name;
         EXPECT_EQ(w->objectCount(), 0u) << c.name;
         EXPECT_EQ(w->find("A"), nullptr) << c.name;
     }
@@ -209,4 +246,156 @@ TEST_F(SceneFiles, AmendmentsSetFieldsAndAddComponentsToObjectsOfOtherFiles) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], file("bad.json") + ": amend \"Nowhere\": no object at \"Nowhere\"");
     EXPECT_EQ(errors[1], file("bad.json") + ": amend \"A\": unknown key \"colour\"");
+}
+
+namespace {
+
+// Children nested `depth` deep under one root.
+std::string nestedChildren(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+} // namespace
+
+TEST_F(SceneFiles, DeepNestingIsAnErrorNotAStackOverflow) {
+    const std::string value =
+        R"({"objects": [{"name": "A", "components": [{"type": "Door", "speed": )" +
+        std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"children 3,000 deep", nestedChildren(3000), "nested deeper than 128 levels"},
+        {"children 10,000 deep", nestedChildren(10000), "nested deeper than 128 levels"},
+        {"a field value 100,000 deep", value, "nested deeper than 128 levels"},
+    };
+    for (const auto& c : cases) {
+        write("deep.json", c.text);
+        auto w = world();
+        std::vector<std::string> errors;
+        EXPECT_FALSE(w->loadSceneNow("deep", &errors)) << c.name;
+        EXPECT_EQ(errors, std::vector<std::string>{file("deep.json") + ": " + c.message}) << c.name;
+    }
+    // Within the data limit, an object hierarchy has its own, and amendments that stack children
+    // on children meet it too.
+    write("chain.json", nestedChildren(40));
+    write(
+        "deeper.json", R"({"include": ["chain.json"], "amend": [{"path": ")" +
+                           [] {
+                               std::string p = "N";
+                               for (int i = 1; i < 40; ++i) {
+                                   p += "/N";
+                               }
+                               return p;
+                           }() +
+                           R"(", "children": [)" + nestedChildren(30).substr(13) + "]}");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_TRUE(w->loadSceneNow("chain", &errors));
+    EXPECT_FALSE(w->loadSceneNow("deeper", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(": children nested deeper than 64 levels"), std::string::npos)
+        << errors[0];
+}
+
+TEST_F(SceneFiles, AMessageQuotesOnlyAShortPrefixOfABadValue) {
+    Json deep = Json::array();
+    for (int i = 0; i < 100000; ++i) {
+        deep = Json::array({std::move(deep)});
+    }
+    EXPECT_EQ(detail::describe(deep), std::string(37, '[') + "...");
+    EXPECT_EQ(detail::describe(Json(std::string(100000, 'x'))),
+              "\"" + std::string(36, 'x') + "...");
+    EXPECT_EQ(detail::describe(Json{{"a", 1}, {"b", Json::array({true, nullptr})}}),
+              R"({"a":1,"b":[true,null]})");
+}
+
+TEST_F(SceneFiles, EveryJsonErrorIsALoadErrorWithTheFile) {
+    write("huge.json", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("huge", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(file("huge.json") + ": bad JSON: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("1e400"), std::string::npos) << errors[0];
+    EXPECT_EQ(w->objectCount(), 0u);
+}
+
+TEST_F(SceneFiles, OverLongNamesAreErrors) {
+    const std::string longName(5000, 'n');
+    const std::string clip(300, 'c');
+    std::filesystem::create_directories(dir / "notes"); // past a missing folder, no name is read
+    write("include.json", R"({"include": [")" + longName + R"(.json"]})");
+    write("clip.json", R"({"objects": [{"name": "A", "components": [{"type": "Door", "note": ")" +
+                           clip + R"("}]}]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("include", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("File name too long"), std::string::npos) << errors[0];
+    EXPECT_LT(errors[0].size(), 400u);
+
+    EXPECT_FALSE(w->loadSceneNow("clip", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], file("clip.json") + ": A: Door.note: no note named \"" +
+                             clip.substr(0, 77) + "...\" (File name too long)");
+
+    EXPECT_FALSE(w->loadSceneNow(longName, &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "no scene named \"" + longName.substr(0, 77) + "...\" (File name too long)");
+}
+
+TEST_F(SceneFiles, RootsWithOneNameAreAnError) {
+    write("part.json", R"({"objects": [{"name": "Hall"}], "templates": [{"name": "Noise"}]})");
+    write("main.json", R"({"include": ["part.json"], "objects": [{"name": "Hall"}],
+        "templates": [{"name": "Noise"}, {"name": "Hall"}]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("main", &errors));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], file("main.json") + ": Noise: another root template has this name (in " +
+                             file("part.json") + "), so a reference path to it is ambiguous");
+    EXPECT_EQ(errors[1], file("main.json") + ": Hall: another root object has this name (in " +
+                             file("part.json") + "), so a reference path to it is ambiguous");
+}
+
+TEST_F(SceneFiles, ABrokenIncludeIsReportedOnceWithItsFollowOnErrorsInOneLine) {
+    write("actors.json", R"({"objects": [{"name": "Player",}]})");
+    write("main.json", R"({"include": ["actors.json"],
+        "amend": [{"path": "Player", "children": [{"name": "Hat"}]}],
+        "objects": [
+          {"name": "A", "components": [{"type": "Door", "target": "Player/Head",
+                                        "points": ["Player", "A"], "sped": 1}]},
+          {"name": "B", "components": [{"type": "Door", "target": "Player/Feet"}]}]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("main", &errors));
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].rfind(file("actors.json") + ":1:", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1], file("main.json") + ": A: Door.sped: unknown field"); // not a follow-on
+    EXPECT_EQ(errors[2], file("main.json") +
+                             ": 4 more references name objects that are not there, most likely "
+                             "because of the broken include (\"Player\", \"Player/Head\", "
+                             "\"Player/Feet\")");
+}
+
+TEST_F(SceneFiles, ADirectoryInPlaceOfAFileSaysSo) {
+    std::filesystem::create_directories(dir / "scenes" / "room.json");
+    std::filesystem::create_directories(dir / "scenes" / "part.json");
+    write("main.json", R"({"include": ["part.json"]})");
+    auto w = world();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(w->loadSceneNow("room", &errors));
+    EXPECT_EQ(errors, std::vector<std::string>{file("room.json") + ": is a directory"});
+    EXPECT_FALSE(w->loadSceneNow("main", &errors));
+    EXPECT_EQ(errors, std::vector<std::string>{file("part.json") + ": is a directory"});
 }
