@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +66,9 @@ struct FieldInfo {
     std::function<std::string(Component&, const Json&, FieldContext&)> fromJson;
     std::function<void(Component& dst, const Component& src)> copy;
     std::function<void(Component&, const std::function<void(HandleBase&)>&)> visitRefs;
+    // For a reference field: each object it points at, with its list index (-1 outside a list).
+    std::function<void(const Component&, const std::function<void(const GameObject&, int)>&)>
+        targets;
 };
 
 struct TypeInfo {
@@ -207,6 +211,23 @@ template <> struct FieldCodec<Color> {
 
 namespace detail {
 Json handleToJson(const HandleBase& h, bool isTransformOrObject);
+
+template <class F> struct IsHandle : std::false_type {};
+template <class T> struct IsHandle<Handle<T>> : std::true_type {};
+template <class F> struct IsHandleList : std::false_type {};
+template <class T> struct IsHandleList<std::vector<Handle<T>>> : std::true_type {};
+
+inline const GameObject* targetObject(const Handle<GameObject>& h) {
+    return h.get();
+}
+inline const GameObject* targetObject(const Handle<Transform>& h) {
+    const Transform* t = h.get();
+    return t ? &t->gameObject() : nullptr;
+}
+template <class T> const GameObject* targetObject(const Handle<T>& h) {
+    const T* c = h.get();
+    return c ? &c->gameObject() : nullptr;
+}
 } // namespace detail
 
 template <class T> struct FieldCodec<Handle<T>> {
@@ -357,7 +378,51 @@ public:
                 FieldCodec<F>::visitRefs(static_cast<T&>(c).*member, fn);
             };
         }
+        using Visit = std::function<void(const GameObject&, int)>;
+        if constexpr (detail::IsHandle<F>::value) {
+            f.targets = [member](const Component& c, const Visit& fn) {
+                if (const GameObject* o = detail::targetObject(static_cast<const T&>(c).*member)) {
+                    fn(*o, -1);
+                }
+            };
+        } else if constexpr (detail::IsHandleList<F>::value) {
+            f.targets = [member](const Component& c, const Visit& fn) {
+                const F& list = static_cast<const T&>(c).*member;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (const GameObject* o = detail::targetObject(list[i])) {
+                        fn(*o, static_cast<int>(i));
+                    }
+                }
+            };
+        }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Declares that the code uses what the reference field just registered points at as a C, so
+    // a scene that wires it to an object without one fails to load (and the scene check names
+    // it) instead of throwing in play. For each object in a list field too.
+    template <class C> TypeBuilder& expects() {
+        static_assert(std::is_base_of_v<Component, C>);
+        if (info_.fields.empty() || !info_.fields.back().targets) {
+            throw std::logic_error(info_.name + ": expects<" + shortTypeName(typeid(C).name()) +
+                                   "> follows the registration of a reference field");
+        }
+        FieldInfo& f = info_.fields.back();
+        f.fromJson = [read = std::move(f.fromJson),
+                      targets = f.targets](Component& c, const Json& j, FieldContext& ctx) {
+            std::string error = read(c, j, ctx);
+            if (error.empty()) {
+                targets(c, [&](const GameObject& o, int index) {
+                    if (error.empty() && !o.getComponent<C>()) {
+                        error = (index >= 0 ? "[" + std::to_string(index) + "]: " : "") +
+                                "object \"" + o.path() + "\" has no " +
+                                shortTypeName(typeid(C).name());
+                    }
+                });
+            }
+            return error;
+        };
         return *this;
     }
 

@@ -48,6 +48,7 @@ void checkTheCar::registerType(engine::World& world) {
     world.types()
         .add<checkTheCar>("checkTheCar")
         .field("vexa", &checkTheCar::vexa)
+        .expects<EnemyAIVexa>()
         .field("batteryOK", &checkTheCar::batteryOK)
         .field("topplockOK", &checkTheCar::topplockOK)
         .field("sparkplugOK", &checkTheCar::sparkplugOK)

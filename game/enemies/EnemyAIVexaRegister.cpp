@@ -1,7 +1,18 @@
+#include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/daycycle/checkTheCar.h"
+#include "game/daycycle/playerCaught.h"
+#include "game/daycycle/playerCaughtUnderBed.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/TeddyMusic.h"
+#include "game/house/furnitureControlls.h"
+#include "game/house/soundEffects.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace game {
 
@@ -11,12 +22,19 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .add<E>("EnemyAIVexa")
         .field("navComponent", &E::navComponent)
         .field("player", &E::player)
+        .expects<playerCaught>()
         .field("playerPos", &E::playerPos)
         .field("Player", &E::Player)
         .field("myTransform", &E::myTransform)
         .field("vexaEye", &E::vexaEye)
         .field("animationHolder", &E::animationHolder)
+        .expects<engine::Animation>()
+        .expects<VexaFootstep>()
         .field("gameController", &E::gameController)
+        .expects<checkTheCar>()
+        .expects<playerCaughtUnderBed>()
+        .expects<furnitureControlls>()
+        .expects<playerInBeartrap>()
         .field("nav1", &E::nav1)
         .field("nav2", &E::nav2)
         .field("nav3", &E::nav3)
@@ -57,8 +75,10 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .field("soundHolder2", &E::soundHolder2)
         .field("soundHolder3", &E::soundHolder3)
         .field("vexaSounds", &E::vexaSounds)
+        .expects<VexaSounds>()
         .field("VexaHuntMusicHolder", &E::VexaHuntMusicHolder)
         .field("teddyMusicHolder", &E::teddyMusicHolder)
+        .expects<fadeUpDownTeddyMusic>()
         .field("bearTrap", &E::bearTrap)
         .field("bearTrapOrganic", &E::bearTrapOrganic)
         .field("bearTrapSP", &E::bearTrapSP)
@@ -69,6 +89,7 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .field("bastuDoor", &E::bastuDoor)
         .field("bastuDoorCarv", &E::bastuDoorCarv)
         .field("vexaEyeColor", &E::vexaEyeColor)
+        .expects<engine::MeshRenderer>()
         .field("vexaCloseTrigger", &E::vexaCloseTrigger)
         .field("coffinHead1", &E::coffinHead1)
         .field("coffinHead2", &E::coffinHead2)
@@ -80,7 +101,9 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .field("coffinLockBY", &E::coffinLockBY)
         .field("Spider", &E::Spider)
         .field("playerSounds", &E::playerSounds)
+        .expects<soundEffects>()
         .field("playerHukaKnapp", &E::playerHukaKnapp)
+        .expects<playerCrawl>()
         .field("playerHukaKnappParent", &E::playerHukaKnappParent)
         .field("engineOnSound", &E::engineOnSound)
         .field("engineOffSound", &E::engineOffSound)

@@ -107,8 +107,10 @@ void EnemyEye::registerType(engine::World& world) {
         .field("target", &EnemyEye::target)
         .field("cam", &EnemyEye::cam)
         .field("vexa", &EnemyEye::vexa)
+        .expects<EnemyAIVexa>()
         .field("seeRange", &EnemyEye::seeRange)
-        .field("playerCrouch", &EnemyEye::playerCrouch);
+        .field("playerCrouch", &EnemyEye::playerCrouch)
+        .expects<playerCrawl>();
 }
 
 } // namespace game

@@ -39,6 +39,7 @@ void VexaHear::registerType(engine::World& world) {
     world.types()
         .add<VexaHear>("VexaHear")
         .field("Vexa", &VexaHear::Vexa)
+        .expects<EnemyAIVexa>()
         .field("spawnObject", &VexaHear::spawnObject)
         .field("PlayerLjud", &VexaHear::PlayerLjud);
 }
@@ -71,7 +72,8 @@ void vexaSeePlayerTrigger::onTriggerExit(engine::Collider& other) {
 void vexaSeePlayerTrigger::registerType(engine::World& world) {
     world.types()
         .add<vexaSeePlayerTrigger>("vexaSeePlayerTrigger")
-        .field("vexa", &vexaSeePlayerTrigger::vexa);
+        .field("vexa", &vexaSeePlayerTrigger::vexa)
+        .expects<EnemyAIVexa>();
 }
 
 // ---- vexaStandCarTrigger ------------------------------------------------------------------------
@@ -91,7 +93,8 @@ void vexaStandCarTrigger::onTriggerExit(engine::Collider& other) {
 void vexaStandCarTrigger::registerType(engine::World& world) {
     world.types()
         .add<vexaStandCarTrigger>("vexaStandCarTrigger")
-        .field("vexa", &vexaStandCarTrigger::vexa);
+        .field("vexa", &vexaStandCarTrigger::vexa)
+        .expects<EnemyAIVexa>();
 }
 
 // ---- turnOffGeyes -------------------------------------------------------------------------------

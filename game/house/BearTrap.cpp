@@ -81,6 +81,7 @@ void BearTrap::registerType(engine::World& world) {
         .field("beartrapOn", &BearTrap::beartrapOn)
         .field("beartrapShot", &BearTrap::beartrapShot)
         .field("Vexa", &BearTrap::Vexa)
+        .expects<EnemyAIVexa>()
         .field("spawnObject", &BearTrap::spawnObject)
         .field("joystick", &BearTrap::joystick)
         .field("ObjectLjud", &BearTrap::ObjectLjud)

@@ -22,6 +22,7 @@ void stratFallTimer::registerType(engine::World& world) {
     world.types()
         .add<stratFallTimer>("stratFallTimer")
         .field("player", &stratFallTimer::player)
+        .expects<FPSControllerNEW>()
         .field("Sound1", &stratFallTimer::Sound1)
         .field("Sound2", &stratFallTimer::Sound2);
 }

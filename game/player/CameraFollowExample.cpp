@@ -59,6 +59,7 @@ void CameraFollowExample::registerType(engine::World& world) {
         .field("test", &CameraFollowExample::test)
         .field("playerActive", &CameraFollowExample::playerActive)
         .field("senseHolder", &CameraFollowExample::senseHolder)
+        .expects<saveSensitivityData>()
         .field("SensData", &CameraFollowExample::SensData);
 }
 

@@ -75,6 +75,7 @@ void Footsteps::registerType(engine::World& world) {
         .field("walkGrus", &Footsteps::walkGrus)
         .field("walkWater", &Footsteps::walkWater)
         .field("headBob", &Footsteps::headBob)
+        .expects<Animation>()
         .field("day2", &Footsteps::day2)
         .field("day3", &Footsteps::day3)
         .method("walk", &Footsteps::walk)
@@ -97,7 +98,8 @@ void InputController::update() {
 void InputController::registerType(engine::World& world) {
     world.types()
         .add<InputController>("InputController")
-        .field("footstepScriptHolder", &InputController::footstepScriptHolder);
+        .field("footstepScriptHolder", &InputController::footstepScriptHolder)
+        .expects<Footsteps>();
 }
 
 void FootstepScript::update() {

@@ -19,6 +19,7 @@ void SeeObjects::registerType(engine::World& world) {
     world.types()
         .add<SeeObjects>("SeeObjects")
         .field("handHolder", &SeeObjects::handHolder)
+        .expects<PickUp>()
         .method("PickUpButton", &SeeObjects::PickUpButton);
 }
 
@@ -36,6 +37,7 @@ void dropObjects::registerType(engine::World& world) {
     world.types()
         .add<dropObjects>("dropObjects")
         .field("gameController", &dropObjects::gameController)
+        .expects<InventoryController>()
         .field("btn1", &dropObjects::btn1)
         .method("DropHeldItem", &dropObjects::DropHeldItem);
 }

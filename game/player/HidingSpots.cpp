@@ -35,6 +35,7 @@ void hideTrigger::registerType(engine::World& world) {
     world.types()
         .add<hideTrigger>("hideTrigger")
         .field("vexa", &hideTrigger::vexa)
+        .expects<EnemyAIVexa>()
         .field("vexaEye", &hideTrigger::vexaEye);
 }
 
@@ -58,6 +59,7 @@ void crawlHoleTrigger::registerType(engine::World& world) {
     world.types()
         .add<crawlHoleTrigger>("crawlHoleTrigger")
         .field("vexa", &crawlHoleTrigger::vexa)
+        .expects<EnemyAIVexa>()
         .field("vexaEyes", &crawlHoleTrigger::vexaEyes)
         .field("crouchButton", &crawlHoleTrigger::crouchButton);
 }
@@ -84,6 +86,7 @@ void crawlVentilTrumma::registerType(engine::World& world) {
     world.types()
         .add<crawlVentilTrumma>("crawlVentilTrumma")
         .field("vexa", &crawlVentilTrumma::vexa)
+        .expects<EnemyAIVexa>()
         .field("vexaEyes", &crawlVentilTrumma::vexaEyes)
         .field("crouchButton", &crawlVentilTrumma::crouchButton);
 }
@@ -117,7 +120,10 @@ void ignoreCollider::onTriggerEnter(engine::Collider& other) {
 }
 
 void ignoreCollider::registerType(engine::World& world) {
-    world.types().add<ignoreCollider>("ignoreCollider").field("trap", &ignoreCollider::trap);
+    world.types()
+        .add<ignoreCollider>("ignoreCollider")
+        .field("trap", &ignoreCollider::trap)
+        .expects<engine::Collider>();
 }
 
 void disableKinematic::onTriggerEnter(engine::Collider& other) {

@@ -206,6 +206,7 @@ void Joystick::registerType(engine::World& world) {
         .field("havestopped", &Joystick::havestopped)
         .field("joystickRing", &Joystick::joystickRing)
         .field("footstepScriptHolder", &Joystick::footstepScriptHolder)
+        .expects<Footsteps>()
         .field("JoystickBase", &Joystick::JoystickBase)
         .field("joystickCircle", &Joystick::joystickCircle)
         .method("Disable", &Joystick::Disable)

@@ -3,16 +3,20 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/common/HintTimer.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/player/InventoryController.h"
 #include "game/player/ItemTable.h"
 #include "game/player/UseTable.h"
+#include "game/player/playerVevar.h"
 #include "game/player/sprayPepper.h"
 
 namespace game {
@@ -262,6 +266,7 @@ void PickUp::registerType(engine::World& world) {
         .field("oldShotgunLoaded", &P::oldShotgunLoaded)
         .field("haveSeenMelonText", &P::haveSeenMelonText)
         .field("oldShotgunAnim", &P::oldShotgunAnim)
+        .expects<engine::Animation>()
         .field("textTimerOnOff", &P::textTimerOnOff)
         .field("textTimer", &P::textTimer)
         .field("arrowArmborst", &P::arrowArmborst)
@@ -270,12 +275,14 @@ void PickUp::registerType(engine::World& world) {
         .field("ammo", &P::ammo)
         .field("sprayParticle", &P::sprayParticle)
         .field("soundHolder", &P::soundHolder)
+        .expects<soundEffects>()
         .field("plockaUppObject", &P::plockaUppObject)
         .field("plockaUppNyckel", &P::plockaUppNyckel)
         .field("plockaUppCrossbow", &P::plockaUppCrossbow)
         .field("pickUpTeddy", &P::pickUpTeddy)
         .field("pickUpGascan", &P::pickUpGascan)
         .field("fan", &P::fan)
+        .expects<engine::Animation>()
         .field("fanCollider", &P::fanCollider)
         .field("KabelVind", &P::KabelVind)
         .field("avklipptKabelVind", &P::avklipptKabelVind)
@@ -284,6 +291,7 @@ void PickUp::registerType(engine::World& world) {
         .field("kameraBroken", &P::kameraBroken)
         .field("kameraSeeTrigger", &P::kameraSeeTrigger)
         .field("galler", &P::galler)
+        .expects<engine::Collider>()
         .field("gallerColliders", &P::gallerColliders)
         .field("giljoCutArea", &P::giljoCutArea)
         .field("melonInPlace", &P::melonInPlace)
@@ -293,13 +301,16 @@ void PickUp::registerType(engine::World& world) {
         .field("playHouseLucka", &P::playHouseLucka)
         .field("brunnsvevInPlace", &P::brunnsvevInPlace)
         .field("brunnsvevsHolder", &P::brunnsvevsHolder)
+        .expects<playerVevar>()
         .field("skruvPlatta", &P::skruvPlatta)
         .field("skruvPlattaOutside", &P::skruvPlattaOutside)
         .field("spider", &P::spider)
         .field("meatOnPlate", &P::meatOnPlate)
         .field("spiderTrigger", &P::spiderTrigger)
         .field("specialkeyLock", &P::specialkeyLock)
+        .expects<engine::AudioSource>()
         .field("specialkeyDoor", &P::specialkeyDoor)
+        .expects<engine::AudioSource>()
         .field("specialkeyInPlace", &P::specialkeyInPlace)
         .field("secretWall", &P::secretWall)
         .field("bookInPlace", &P::bookInPlace)
@@ -324,12 +335,14 @@ void PickUp::registerType(engine::World& world) {
         .field("avklipptKabel", &P::avklipptKabel)
         .field("avklipptKabelCellar", &P::avklipptKabelCellar)
         .field("Bom", &P::Bom)
+        .expects<engine::Rigidbody>()
         .field("DdoorLock", &P::DdoorLock)
         .field("batterySpak", &P::batterySpak)
         .field("batteryOnPlace", &P::batteryOnPlace)
         .field("extremeLockOn", &P::extremeLockOn)
         .field("extremeLockOff", &P::extremeLockOff)
         .field("doorRayHolder", &P::doorRayHolder)
+        .expects<openDoors>()
         .field("topplockInPlace", &P::topplockInPlace)
         .field("carbatteryInPlace", &P::carbatteryInPlace)
         .field("sparkPlugInPlace", &P::sparkPlugInPlace)

@@ -399,3 +399,58 @@ TEST_F(SceneFiles, ADirectoryInPlaceOfAFileSaysSo) {
     EXPECT_FALSE(w->loadSceneNow("main", &errors));
     EXPECT_EQ(errors, std::vector<std::string>{file("part.json") + ": is a directory"});
 }
+
+namespace {
+
+// Uses what its references point at as doors, as game code uses an object reference through
+// one of its components.
+class Bell : public Component {
+public:
+    Handle<GameObject> ringer;
+    std::vector<Handle<Transform>> chain;
+    float pitch = 1;
+};
+
+} // namespace
+
+TEST_F(SceneFiles, AReferenceUsedAsAComponentNeedsItOnItsTarget) {
+    auto make = [&] {
+        auto w = world();
+        w->types()
+            .add<Bell>("Bell")
+            .field("ringer", &Bell::ringer)
+            .expects<Door>()
+            .field("chain", &Bell::chain)
+            .expects<Door>();
+        return w;
+    };
+    const struct {
+        const char* name;
+        std::string bell;
+        std::string message; // empty: loads
+    } cases[] = {
+        {"target has it", R"("ringer": "Hall/Front", "chain": ["Hall/Front"])", ""},
+        {"unset and empty", R"("ringer": null, "chain": [])", ""},
+        {"target lacks it", R"("ringer": "Hall")",
+         "Bell: Bell.ringer: object \"Hall\" has no Door"},
+        {"a list entry lacks it", R"("chain": ["Hall/Front", "Hall"])",
+         "Bell: Bell.chain: [1]: object \"Hall\" has no Door"},
+    };
+    for (const auto& c : cases) {
+        write("bell.json", R"({"objects": [
+            {"name": "Hall", "children": [{"name": "Front", "components": [{"type": "Door"}]}]},
+            {"name": "Bell", "components": [{"type": "Bell", )" +
+                               c.bell + "}]}]}");
+        auto w = make();
+        std::vector<std::string> errors;
+        EXPECT_EQ(w->loadSceneNow("bell", &errors), c.message.empty()) << c.name;
+        EXPECT_EQ(errors, c.message.empty()
+                              ? std::vector<std::string>{}
+                              : std::vector<std::string>{file("bell.json") + ": " + c.message})
+            << c.name;
+    }
+    // Only a reference field can expect a component.
+    auto w = world();
+    EXPECT_THROW(w->types().add<Bell>("Bell").field("pitch", &Bell::pitch).expects<Door>(),
+                 std::logic_error);
+}
