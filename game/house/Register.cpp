@@ -2,6 +2,8 @@
 #include "engine/core/World.h"
 #include "game/house/BearTrap.h"
 #include "game/house/DoorScripts.h"
+#include "game/house/FallingObjects.h"
+#include "game/house/NoiseMakers.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/openDoors.h"
@@ -41,6 +43,23 @@ void registerHouseTypes(engine::World& world) {
     OpenCloseDoorV::registerType(world);
     lockerdoorscript::registerType(world);
     OpenMetalBox::registerType(world);
+    objectFallFloor::registerType(world);
+    ObjectFallFloorDestroys::registerType(world);
+    ObjectFallFloorMultiple::registerType(world);
+    objectsFallFloorTavla::registerType(world);
+    ljusstakeFallFloar::registerType(world);
+    HandObjectFalls::registerType(world);
+    noiceObjectFalls::registerType(world);
+    objectSoundAndDestroys::registerType(world);
+    PlanksMakesSound::registerType(world);
+    KartongMakeSound::registerType(world);
+    klockaTrigger::registerType(world);
+    klockaRinger::registerType(world);
+    onlySound::registerType(world);
+    boxFall::registerType(world);
+    skullTrigger::registerType(world);
+    rivNerTavla::registerType(world);
+    objectIsMoving::registerType(world);
 }
 
 } // namespace game

@@ -122,3 +122,54 @@ TEST_F(NoiseWorld, PlainVariantLeavesTheOldTargetToExpire) {
     EXPECT_EQ(c.old, 0u);
     EXPECT_EQ(c.current, 1u);
 }
+
+// Every writer form against every start: the names and counts right after the noise, after the
+// timed variant's wait, and once the targets' own 5 seconds are out.
+TEST_F(NoiseWorld, EachWriterFormAgainstEachStart) {
+    enum class Start { None, Current, OldOnly };
+    enum class Form { TimedReplace, TimedClear, PlainClear };
+    struct Case {
+        Start start;
+        Form form;
+        Counts at0, atHalf, atFive;
+    };
+    const Case cases[] = {
+        {Start::None, Form::TimedReplace, {1, 0}, {1, 0}, {0, 0}},
+        {Start::None, Form::TimedClear, {1, 0}, {1, 0}, {0, 0}},
+        {Start::None, Form::PlainClear, {1, 0}, {1, 0}, {0, 0}},
+        {Start::Current, Form::TimedReplace, {1, 1}, {1, 0}, {0, 0}},
+        {Start::Current, Form::TimedClear, {1, 1}, {1, 0}, {0, 0}},
+        {Start::Current, Form::PlainClear, {1, 1}, {1, 1}, {0, 0}},
+        {Start::OldOnly, Form::TimedReplace, {1, 0}, {1, 0}, {0, 0}},
+        {Start::OldOnly, Form::TimedClear, {0, 0}, {0, 0}, {0, 0}},
+        {Start::OldOnly, Form::PlainClear, {0, 0}, {0, 0}, {0, 0}},
+    };
+    auto expectCounts = [this](Counts want, const char* when) {
+        SCOPED_TRACE(when);
+        const Counts got = count(w);
+        EXPECT_EQ(got.current, want.current);
+        EXPECT_EQ(got.old, want.old);
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(i++);
+        if (c.start != Start::None) {
+            auto& first = w.instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
+            if (c.start == Start::OldOnly) {
+                first.setName(kOldNoiseTarget);
+            }
+            w.frame(0.02);
+        }
+        if (c.form == Form::PlainClear) {
+            placeNoiseTarget(w, *templ, {1, 0, 0}, Quat(1, 0, 0, 0), OldOnlyRule::Clear);
+        } else {
+            maker->rule = c.form == Form::TimedReplace ? OldOnlyRule::Replace : OldOnlyRule::Clear;
+            maker->startSequence(maker->noise());
+        }
+        expectCounts(c.at0, "at 0 s");
+        run(0.54);
+        expectCounts(c.atHalf, "at 0.5 s");
+        run(4.56);
+        expectCounts(c.atFive, "at 5 s");
+    }
+}
