@@ -55,10 +55,11 @@ public:
     }
     // Looks at a thing of `tag` and presses once; the thing is gone afterwards if it was taken.
     void use(const std::string& tag) {
-        GameObject& o = place(tag);
+        // A handle: a taken thing is freed at the end of the press's frame.
+        const engine::Handle<GameObject> o = place(tag).handle();
         press();
-        if (!o.isDestroyed()) {
-            r.w().destroy(o);
+        if (GameObject* left = o.get()) {
+            r.w().destroy(*left);
         }
         r.frame();
     }
