@@ -10,9 +10,15 @@
 
 namespace {
 
+// A settings folder of this test process: a run never reads or writes the settings stored on
+// the machine, and two checkouts testing at once never share one.
+std::string ownUserData() {
+    return " --user-data /tmp/vexa-app-tests-" + std::to_string(getpid());
+}
+
 std::string run(const std::string& args, int* status = nullptr) {
     const std::string cmd = std::string(VEXA_BINARY) + " --headless --assets " +
-                            VEXA_APP_TEST_DATA + " " + args + " 2>/dev/null";
+                            VEXA_APP_TEST_DATA + ownUserData() + " " + args + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -193,8 +199,8 @@ TEST(Scenario, OddLinesAreWarnedAboutWithTheirLine) {
 
 // Until the splash and the menus exist, a plain start is a start in the house.
 TEST(Scenario, APlainStartStartsInTheHouse) {
-    const std::string cmd =
-        std::string(VEXA_BINARY) + " --headless --seconds 0.05 --dt 0.05 2>/dev/null";
+    const std::string cmd = std::string(VEXA_BINARY) + " --headless --seconds 0.05 --dt 0.05" +
+                            ownUserData() + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];

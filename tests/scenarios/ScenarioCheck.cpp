@@ -81,9 +81,7 @@ int checkFile(const std::string& binary, const fs::path& file) {
     fs::create_directories(dir);
     const fs::path settings = dir / "settings.json";
     const fs::path input = dir / "input";
-    if (s->settings) {
-        std::ofstream(settings) << s->settings->dump();
-    }
+    std::ofstream(settings) << (s->settings ? s->settings->dump() : std::string("{}"));
     {
         std::ofstream script(input);
         for (const auto& line : s->input) {

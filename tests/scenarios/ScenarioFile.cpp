@@ -279,9 +279,9 @@ std::vector<std::string> commandLine(const Scenario& s, const std::string& setti
     std::vector<std::string> args = {"--headless", "--scene",         s.scene,
                                      "--seconds",  number(s.seconds), "--dt",
                                      number(s.dt), "--seed",          std::to_string(s.seed)};
-    if (s.settings) {
-        args.insert(args.end(), {"--settings", settingsFile});
-    }
+    // Always from a settings file of its own (an empty one when the scenario names none), so the
+    // settings stored on the machine that runs it never leak into a run.
+    args.insert(args.end(), {"--settings", settingsFile});
     if (!s.input.empty()) {
         args.insert(args.end(), {"--input", inputFile});
     }

@@ -2,6 +2,8 @@
 // a checker that passes a broken run would hide every fault the scenarios are there to show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScenarioFile.h"
 
 namespace {
@@ -141,6 +143,17 @@ TEST(ScenarioFile, TheCommandLineCarriesTheRunOptionsAndEachWatchOnce) {
         "--dt",       "0.02",    "--seed", "7",         "--settings",
         "S",          "--input", "I",      "--watch",   "axis:Vertical"};
     EXPECT_EQ(scenario::commandLine(*s, "S", "I"), want);
+
+    // Without settings of its own a scenario still runs from its file (an empty store), never
+    // from the settings stored on the machine.
+    json bare = file;
+    bare.erase("settings");
+    const auto b = scenario::readScenario(bare, "t", error);
+    ASSERT_TRUE(b.has_value()) << error;
+    const auto args = scenario::commandLine(*b, "S", "I");
+    const auto at = std::find(args.begin(), args.end(), "--settings");
+    ASSERT_NE(at, args.end());
+    EXPECT_EQ(*std::next(at), "S");
 }
 
 } // namespace

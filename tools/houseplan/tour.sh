@@ -22,10 +22,16 @@ if [ $# -eq 0 ]; then
     done
 fi
 mkdir -p "$out"
+# The tour runs from an empty settings store: the player's own settings neither change the
+# views nor get written.
+empty=$(mktemp)
+echo '{}' > "$empty"
+trap 'rm -f "$empty"' EXIT
 status=0
 for view in "$@"; do
     if SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$vexa" --headless --assets "$root/assets" \
-        --scene "tour/$view" --screenshot "$out/$view.png" --at 0.5 > /dev/null; then
+        --settings "$empty" --scene "tour/$view" --screenshot "$out/$view.png" --at 0.5 \
+        > /dev/null; then
         echo "$out/$view.png"
     else
         echo "tour: $view failed" >&2

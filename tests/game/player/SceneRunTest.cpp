@@ -12,6 +12,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/Runtime.h"
 #include "engine/core/World.h"
@@ -165,7 +166,9 @@ TEST_F(ShippedScene, ACrouchShowsTheCrouchValuesAndWalksSlowly) {
 // finger, the crouch button pressed by path, the values printed as JSON lines.
 TEST(ShippedSceneBinary, AScriptedFingerOnTheStickWalksAndTheCrouchButtonCrouches) {
     const std::string script = std::string(VEXA_PLAYER_TEST_DATA) + "/walk-and-crouch.script";
+    // A settings folder of this test process: never the settings stored on the machine.
     const std::string cmd = std::string(VEXA_BINARY) + " --headless --scene Scene --seconds 4" +
+                            " --user-data /tmp/vexa-player-tests-" + std::to_string(getpid()) +
                             " --dt 0.02 --seed 3 --input " + script +
                             " --watch Player/Transform.position" +
                             " --watch Player/CharacterController.height" +
