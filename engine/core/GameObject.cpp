@@ -29,7 +29,18 @@ void GameObject::setTag(std::string tag) {
 }
 
 void GameObject::setLayer(int layer) {
-    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (static_ && clamped != layer_) {
+        world_->noteStaticChange();
+    }
+    layer_ = clamped;
+}
+
+void GameObject::setStatic(bool s) {
+    if (s != static_) {
+        world_->noteStaticChange();
+    }
+    static_ = s;
 }
 
 void GameObject::setActive(bool active) {

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 void Transform::markDirty() {
     // Children are already dirty when this one is: their caches hang off ours.
     ++version_;
+    if (owner_->isStatic()) {
+        owner_->world().noteStaticChange();
+    }
     if (dirty_) {
         for (Transform* c : children_) {
             c->markDirty();

@@ -179,6 +179,9 @@ void World::destroy(GameObject& object, double delay) {
         return;
     }
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        if (o.static_) {
+            noteStaticChange();
+        }
         o.destroyPending_ = true;
         for (auto& c : o.components_) {
             c->destroyPending_ = true;
@@ -205,6 +208,9 @@ void World::destroy(Component& component, double delay) {
     if (delay > 0) {
         delayed_.push_back({component.handle(), true, time_.time + delay});
         return;
+    }
+    if (component.gameObject().isStatic()) {
+        noteStaticChange();
     }
     component.destroyPending_ = true;
     unlistLive(component);

@@ -63,6 +63,10 @@ public:
 
     Log& log() { return log_; }
     const Log& log() const { return log_; }
+    // Rises whenever a static object moves, changes layer, is destroyed or stops or starts being
+    // static: facilities that keep static objects look at them again only when it has changed.
+    uint64_t staticChanges() const { return staticChanges_; }
+    void noteStaticChange() { ++staticChanges_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
@@ -257,6 +261,7 @@ private:
     std::unordered_map<const TypeInfo*, std::vector<uint32_t>> liveRoutes_;
     uint64_t nextSerial_ = 1;
     uint64_t nextComponentSerial_ = 1;
+    uint64_t staticChanges_ = 0;
     bool listsDirty_ = false;
     int staging_ = 0; // >0 while a scene load or a copy builds objects
     friend class SceneLoader;

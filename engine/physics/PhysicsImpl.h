@@ -138,12 +138,18 @@ private:
     void collectTriggerEvents();
     void dropPairs(uint32_t id);
     bool skipCollider(const ObjectTag& tag, int child) const;
+    void syncCollider(ColliderRec& r, std::vector<ColliderRec*>& gone);
 
     World& world_;
     Simulation sim_;
     uint32_t nextId_ = 1;
     bool dirty_ = false;
     std::vector<std::unique_ptr<ColliderRec>> recs_; // in the order they came in
+    // The records a step has to look at: all but unchanged static geometry. Rebuilt after a step
+    // that looked at every record (static objects changed, or records came or went).
+    std::vector<ColliderRec*> stepping_;
+    bool steppingStale_ = true;
+    uint64_t staticsSeen_ = 0;
     std::unordered_map<uint32_t, ColliderRec*> byId_;
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<JointRec>> joints_;

@@ -230,6 +230,7 @@ void Impl::place(Collider& c) {
     BodyRec* owner = ownerOf(c);
     const bool solid = owner && !c.isTrigger;
     ColliderRec* r = c.rec_;
+    steppingStale_ = true;
     if (r) {
         if (r->body == owner && r->solid() == solid) {
             return;
@@ -294,6 +295,7 @@ void Impl::place(Collider& c) {
 }
 
 void Impl::detach(ColliderRec& r, bool rebuildBody) {
+    steppingStale_ = true;
     if (r.object) {
         sim_.remove(*r.object);
         r.object.reset();
@@ -313,6 +315,7 @@ void Impl::detach(ColliderRec& r, bool rebuildBody) {
 }
 
 void Impl::removeRec(ColliderRec& r) {
+    steppingStale_ = true;
     Collider& c = *r.collider;
     dropPairs(r.id);
     detach(r, true);
@@ -614,78 +617,101 @@ bool Impl::skipCollider(const ObjectTag& tag, int child) const {
     return !r || r->collider->isDestroyed() || r->collider->gameObject().isDestroyed();
 }
 
-void Impl::syncScene() {
-    flush();
-    std::vector<ColliderRec*> gone;
-    for (size_t i = 0; i < recs_.size(); ++i) {
-        ColliderRec& r = *recs_[i];
-        Collider& c = *r.collider;
-        if (c.isDestroyed() || c.gameObject().isDestroyed()) {
-            gone.push_back(&r);
-            continue;
-        }
-        const uint32_t v = c.transform().version();
-        const bool moved = v != r.version;
-        if (moved && !finite(colliderPose(c))) {
-            r.version = v;
-            badPose(c.gameObject());
-            continue;
-        }
-        // Scripts reshape colliders of moving things; the house's static geometry is read once
-        // (and again whenever its transform changes).
-        if (c.gameObject().isStatic() && !moved && r.object) {
-            if (const int layer = c.gameObject().layer(); layer != r.layer) {
-                r.layer = layer;
-                r.tag.layer = layer;
-                r.tag.parts.front().layer = layer;
-            }
-            continue;
-        }
-        ColliderFields f = c.fields();
-        if (f.trigger != r.fields.trigger) {
-            // Trigger or solid: a different kind of object.
-            r.fields = std::move(f);
-            pendingColliders_.push_back(&c);
-            detach(r, true);
-            dirty_ = true;
-            continue;
-        }
-        if (f != r.fields || (moved && !sameScale(c.transform().lossyScale(), r.scale))) {
-            rebuildShape(r);
-        }
+void Impl::syncCollider(ColliderRec& r, std::vector<ColliderRec*>& gone) {
+    Collider& c = *r.collider;
+    if (c.isDestroyed() || c.gameObject().isDestroyed()) {
+        gone.push_back(&r);
+        return;
+    }
+    const uint32_t v = c.transform().version();
+    const bool moved = v != r.version;
+    if (moved && !finite(colliderPose(c))) {
+        r.version = v;
+        badPose(c.gameObject());
+        return;
+    }
+    // Scripts reshape colliders of moving things; the house's static geometry is read once
+    // (and again whenever its transform changes).
+    if (c.gameObject().isStatic() && !moved && r.object) {
         if (const int layer = c.gameObject().layer(); layer != r.layer) {
             r.layer = layer;
-            if (r.object) {
-                r.tag.layer = layer;
-                r.tag.parts.front().layer = layer;
-            } else if (r.body && r.child >= 0) {
-                r.body->tag.parts[static_cast<size_t>(r.child)].layer = layer;
-            }
+            r.tag.layer = layer;
+            r.tag.parts.front().layer = layer;
         }
-        if (!moved) {
-            continue;
-        }
-        if (ownerOf(c) != r.body) {
-            // Moved under (or out from under) a rigid body: it becomes part of another thing.
-            r.version = v;
-            pendingColliders_.push_back(&c);
-            dirty_ = true;
-            continue;
-        }
+        return;
+    }
+    ColliderFields f = c.fields();
+    if (f.trigger != r.fields.trigger) {
+        // Trigger or solid: a different kind of object.
+        r.fields = std::move(f);
+        pendingColliders_.push_back(&c);
+        detach(r, true);
+        dirty_ = true;
+        return;
+    }
+    if (f != r.fields || (moved && !sameScale(c.transform().lossyScale(), r.scale))) {
+        rebuildShape(r);
+    }
+    if (const int layer = c.gameObject().layer(); layer != r.layer) {
+        r.layer = layer;
         if (r.object) {
-            placeObject(r);
-        } else if (r.body) {
-            r.version = v;
-            const btTransform local =
-                framePose(r.body->rb->transform()).inverse() * colliderPose(c);
-            if (!samePose(local, r.local)) {
-                r.body->shapeDirty = true;
-                dirty_ = true;
-            }
+            r.tag.layer = layer;
+            r.tag.parts.front().layer = layer;
+        } else if (r.body && r.child >= 0) {
+            r.body->tag.parts[static_cast<size_t>(r.child)].layer = layer;
+        }
+    }
+    if (!moved) {
+        return;
+    }
+    if (ownerOf(c) != r.body) {
+        // Moved under (or out from under) a rigid body: it becomes part of another thing.
+        r.version = v;
+        pendingColliders_.push_back(&c);
+        dirty_ = true;
+        return;
+    }
+    if (r.object) {
+        placeObject(r);
+    } else if (r.body) {
+        r.version = v;
+        const btTransform local = framePose(r.body->rb->transform()).inverse() * colliderPose(c);
+        if (!samePose(local, r.local)) {
+            r.body->shapeDirty = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void Impl::syncScene() {
+    flush();
+    // The house's thousands of static colliders cost nothing while none of them changes.
+    const uint64_t changes = world_.staticChanges();
+    const bool everyRec = steppingStale_ || changes != staticsSeen_;
+    staticsSeen_ = changes;
+    std::vector<ColliderRec*> gone;
+    if (everyRec) {
+        for (size_t i = 0; i < recs_.size(); ++i) {
+            syncCollider(*recs_[i], gone);
+        }
+    } else {
+        for (size_t i = 0; i < stepping_.size(); ++i) {
+            syncCollider(*stepping_[i], gone);
         }
     }
     for (ColliderRec* r : gone) {
         removeRec(*r);
+    }
+    if (everyRec) {
+        stepping_.clear();
+        for (const auto& r : recs_) {
+            const GameObject& o = r->collider->gameObject();
+            if (!r->object || !o.isStatic() || o.isDestroyed() || r->collider->isDestroyed() ||
+                r->tag.motion == Motion::Character) {
+                stepping_.push_back(r.get());
+            }
+        }
+        steppingStale_ = false;
     }
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;
@@ -751,8 +777,11 @@ void Impl::writeBack() {
 }
 
 void Impl::pushCharacters() {
-    for (size_t i = 0; i < recs_.size(); ++i) {
-        ColliderRec& r = *recs_[i];
+    // Characters are never left out of the stepping records.
+    const bool all = steppingStale_;
+    const size_t n = all ? recs_.size() : stepping_.size();
+    for (size_t i = 0; i < n; ++i) {
+        ColliderRec& r = all ? *recs_[i] : *stepping_[i];
         if (r.tag.motion != Motion::Character || !r.object) {
             continue;
         }
