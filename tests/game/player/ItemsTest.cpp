@@ -63,6 +63,11 @@ public:
         }
         r.frame();
     }
+    // Whether a placed thing was taken: destroyed, or already freed at the end of its frame.
+    static bool taken(const engine::Handle<GameObject>& h) {
+        const GameObject* o = h.get();
+        return !o || o->isDestroyed();
+    }
     void press() {
         r.get<game::SeeObjects>("Canvas/PickUpButton").PickUpButton();
         r.frame();
@@ -310,9 +315,9 @@ TEST_F(Items, TheDartLoadsOnlyAHeldCrossbowAndALoadedOneKeepsOneDart) {
     EXPECT_TRUE(shown("Player/Head/CameraPivot/Main Camera/Hands/Armborstladdad"));
     EXPECT_EQ(copies("newArrow"), 0);
 
-    GameObject& second = place("arrow");
+    const engine::Handle<GameObject> second = place("arrow").handle();
     press();
-    EXPECT_TRUE(second.isDestroyed());
+    EXPECT_TRUE(taken(second));
     EXPECT_EQ(copies("newArrow"), 1) << "the second dart moves to the drop point";
     EXPECT_TRUE(inv().armborstArrowOK);
     EXPECT_TRUE(inv().havearmborst);
@@ -432,11 +437,11 @@ TEST_F(Items, TheExitDoorsLocks) {
     cut.setActive(false);
     ray().avklipptKabel = cut.handle();
     use("avbitare");
-    GameObject& cable = place("bluekabel");
+    const engine::Handle<GameObject> cable = place("bluekabel").handle();
     press();
     EXPECT_TRUE(door().lampa1ok);
     EXPECT_EQ(lamp.getComponent<engine::MeshRenderer>()->color, (engine::Color{0, 1, 0, 1}));
-    EXPECT_TRUE(cable.isDestroyed());
+    EXPECT_TRUE(taken(cable));
     EXPECT_TRUE(cut.activeSelf());
     EXPECT_EQ(door().counter, 1);
 
@@ -490,9 +495,9 @@ TEST_F(Items, TheExitDoorsLocks) {
 TEST_F(Items, SixScrewsAndThePartsOfTheCar) {
     use("wrench");
     for (int i = 0; i < 6; ++i) {
-        GameObject& screw = place("topplocksskruv");
+        const engine::Handle<GameObject> screw = place("topplocksskruv").handle();
         press();
-        EXPECT_TRUE(screw.isDestroyed());
+        EXPECT_TRUE(taken(screw));
         r.frame();
     }
     EXPECT_EQ(car().topplocksskruvar, 6);
@@ -501,11 +506,11 @@ TEST_F(Items, SixScrewsAndThePartsOfTheCar) {
     head.setActive(false);
     ray().topplockInPlace = head.handle();
     use("topplock");
-    GameObject& slot = place("topplockPlace");
+    const engine::Handle<GameObject> slot = place("topplockPlace").handle();
     press();
     EXPECT_TRUE(car().topplockOK);
     EXPECT_TRUE(head.activeSelf());
-    EXPECT_TRUE(slot.isDestroyed());
+    EXPECT_TRUE(taken(slot));
     EXPECT_FALSE(inv().havetopplock) << "the part is spent";
     EXPECT_FALSE(shown("Canvas/DropObjectButton"));
 }
