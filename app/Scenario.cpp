@@ -137,7 +137,8 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             error = at(name, number) + msg;
             return std::nullopt;
         };
-        const size_t first = line.find_first_not_of(" \t\r");
+        // Blank as the word splitter sees it (isspace), so a line of a vertical tab has no words.
+        const size_t first = line.find_first_not_of(" \t\n\v\f\r");
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
