@@ -116,7 +116,8 @@ TEST_F(HouseWithoutActors, ARayDownFromEachPatrolPointHitsATaggedFloor) {
 // Every doorway between rooms, with its door panel taken out of the scene: a capsule walks from
 // one side to the other. This measures the openings, not the doors. The doorway is found from the
 // door itself: its hinge stands at one jamb and the panel runs along the wall to the other.
-TEST_F(HouseWithoutActors, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut) {
+TEST_F(HouseWithoutActors,
+       ACapsuleWalksThroughEveryDoorwayWithItsPanelAndTheExitDoorsLocksTakenOut) {
     const char* doors[] = {"ExitDoor",    "BackDoor",      "CellarDoor",        "DoorStudy",
                            "DoorLiving",  "DoorDining",    "DoorDiningKitchen", "DoorKitchen",
                            "SteelDoor",   "DoorSR1",       "DoorSR2",           "DoorSR3",
@@ -150,7 +151,7 @@ TEST_F(HouseWithoutActors, ACapsuleWalksThroughEveryDoorwayWithItsPanelTakenOut)
 
 // Each flight is one ramp collider: walking from below its foot past its head ends on the upper
 // floor.
-TEST_F(HouseWithoutActors, ThePlayerClimbsEveryFlight) {
+TEST_F(HouseWithoutActors, ThePlayerClimbsEveryFlightWithTheCellarDoorAndTheTunnelLockTakenOut) {
     // The cellar door stands at the head of its flight, the tunnel's lock at the foot of its ramp.
     object("CellarDoor").setActive(false);
     object("TunnelLock").setActive(false);
