@@ -93,12 +93,6 @@ inline constexpr std::string_view sprint2 = "sprint2";
 
 // Tags the fall-through treats apart.
 inline constexpr std::string_view Untagged = "Untagged";
-inline constexpr std::string_view loda1Open = "loda1Open";
-inline constexpr std::string_view loda2Open = "loda2Open";
 inline constexpr std::string_view smalldoorLocked = "smalldoorLocked";
-
-// Tags the targets give to what they open.
-inline constexpr std::string_view innerdoorClosed = "innerdoorClosed";
-inline constexpr std::string_view doorClosed = "doorClosed";
 
 } // namespace game::itemtags

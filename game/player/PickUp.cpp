@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/DoorTags.h"
 #include "game/common/HintTimer.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
@@ -240,7 +241,7 @@ void PickUp::pickUpShell(engine::GameObject& hit) {
 
 void PickUp::fallThrough(std::string_view tag) {
     namespace t = itemtags;
-    if (tag == t::Untagged || tag == t::loda2Open || tag == t::loda1Open) {
+    if (tag == t::Untagged || tag == doortags::kDrawer2Open || tag == doortags::kDrawer1Open) {
         pickUpButton->setActive(false);
         mittenRing->setActive(false);
     } else if (tag == t::smalldoorLocked) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/DoorTags.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
@@ -354,7 +355,7 @@ void PickUp::usePlankavind(engine::GameObject& hit) {
 
 void PickUp::usePhpadlock(engine::GameObject& hit) {
     hitBodyFalls(hit);
-    playhouseDoor->setTag(std::string(t::innerdoorClosed));
+    playhouseDoor->setTag(std::string(doortags::kInnerClosed));
     oneShot(klippKabel);
     hit.setTag(std::string(t::Untagged));
 }

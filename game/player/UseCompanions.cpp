@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/DoorTags.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
 
@@ -53,7 +54,7 @@ void haveObjects::doorTag() {
         return;
     }
     plankaDoorTag = true;
-    plankaDoorHolder->setTag(std::string(itemtags::doorClosed));
+    plankaDoorHolder->setTag(std::string(doortags::kOldClosed));
     crowbarBild->setActive(false);
 }
 
