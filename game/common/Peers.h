@@ -16,7 +16,7 @@
 
 namespace game::peers {
 
-inline constexpr std::array<std::string_view, 19> kPendingTypes{
+inline constexpr std::array<std::string_view, 18> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "PlayerWindowController",
@@ -35,7 +35,6 @@ inline constexpr std::array<std::string_view, 19> kPendingTypes{
     "spiderControll",
     "startNewDay",
     "vevarBrunnLjud",
-    "vexaRestart",
 };
 
 // Adds the world's record of the names already logged; the common registration calls it, before

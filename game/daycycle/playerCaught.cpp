@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/endDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Steering.h"
+#include "game/enemies/vexaRestart.h"
 #include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/player/CameraFollowExample.h"
@@ -246,7 +246,7 @@ engine::Sequence playerCaught::fallOrExplosion() {
     dropHeldItem();
     playDeath();
     if (enemy().ragdollSpawn) {
-        peers::set(*this, "gameController", *gameController, "vexaRestart", "playerFallDead", true);
+        require<vexaRestart>(*this, "gameController", gameController).playerFallDead = true;
     }
     co_await engine::waitSeconds(kLastStepDelay);
     endTheDay();

@@ -192,6 +192,13 @@ public:
     engine::Sequence vexaFreeze();
     void vexaHitByGun();
     void vexaHitByCar();
+    // The causes of a knock-out, for the weapons, the freeze trap and the car: each sets its flag
+    // (a shot and an arrow also end the anger of a killed creature and of the teddy); the next
+    // physics step reacts once.
+    void hitWithShot();
+    void hitWithArrow();
+    void hitWithCar();
+    void freezeInTrap();
 
     // ---- queries the step is built from (tests and other components read them too)
     bool able() const {

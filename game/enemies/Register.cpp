@@ -4,8 +4,11 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/KnockOut.h"
+#include "game/enemies/Ragdolls.h"
 #include "game/enemies/SenseZones.h"
 #include "game/enemies/TeddyMusic.h"
+#include "game/enemies/vexaRestart.h"
 
 namespace game {
 
@@ -25,6 +28,14 @@ void registerEnemyTypes(engine::World& world) {
     vexaStandCarTrigger::registerType(world);
     turnOffGeyes::registerType(world);
     coffinEyes::registerType(world);
+    vexaRestart::registerType(world);
+    RagdollFade::registerType(world);
+    RagdollShotFade::registerType(world);
+    VexaBreak::registerType(world);
+    adForceToBody::registerType(world);
+    ragdollFallSound::registerType(world);
+    spawnRagdoll::registerType(world);
+    carHitVexa::registerType(world);
 }
 
 } // namespace game
