@@ -131,14 +131,75 @@ public:
     }
 };
 
+// Bullet's step walks every collision object several times (bounds, kinematic state, islands, the
+// solver's island build), although a static object takes part in none of it. Static objects live
+// in the broadphase only: pairs, contacts and queries reach them through it, and the step's passes
+// walk the objects that can move, so a step costs the same whatever the amount of scenery.
+class Simulation::StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addCollisionObject(btCollisionObject* o, int group, int mask) override {
+        if (!o->isStaticObject()) {
+            btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+            return;
+        }
+        // As Bullet adds one, without the entry in its list.
+        btVector3 lo, hi;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+        o->setBroadphaseHandle(getBroadphase()->createProxy(
+            lo, hi, o->getCollisionShape()->getShapeType(), o, group, mask, getDispatcher()));
+        // No island and no solver body: what a moving object left here would misfile contacts.
+        o->setIslandTag(-1);
+        o->setCompanionId(-2);
+        o->setWorldArrayIndex(static_cast<int>(statics_.size()));
+        statics_.push_back(o);
+    }
+
+    void removeCollisionObject(btCollisionObject* o) override {
+        if (!removeStatic(*o)) {
+            btDiscreteDynamicsWorld::removeCollisionObject(o);
+        }
+    }
+
+    void removeRigidBody(btRigidBody* body) override {
+        if (!removeStatic(*body)) {
+            btDiscreteDynamicsWorld::removeRigidBody(body);
+        }
+    }
+
+    size_t staticCount() const { return statics_.size(); }
+    btCollisionObject* staticAt(size_t i) const { return statics_[i]; }
+
+private:
+    bool removeStatic(btCollisionObject& o) {
+        const int i = o.getWorldArrayIndex();
+        if (i < 0 || static_cast<size_t>(i) >= statics_.size() || statics_[i] != &o) {
+            return false;
+        }
+        if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+            getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, getDispatcher());
+            getBroadphase()->destroyProxy(proxy, getDispatcher());
+            o.setBroadphaseHandle(nullptr);
+        }
+        statics_[i] = statics_.back();
+        statics_[i]->setWorldArrayIndex(i);
+        statics_.pop_back();
+        o.setWorldArrayIndex(-1);
+        return true;
+    }
+
+    std::vector<btCollisionObject*> statics_;
+};
+
 Simulation::Simulation(const btVector3& gravity)
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(config_.get(), *this)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       broadphaseFilter_(std::make_unique<BroadphaseFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                         config_.get())) {
     world_->setGravity(gravity);
     world_->getPairCache()->setOverlapFilterCallback(broadphaseFilter_.get());
     // Only moving objects need new bounds each step; code-moved ones report through moved().
@@ -153,6 +214,25 @@ Simulation::~Simulation() {
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
         world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
     }
+    while (world_->staticCount() > 0) {
+        world_->removeCollisionObject(world_->staticAt(world_->staticCount() - 1));
+    }
+}
+
+btDiscreteDynamicsWorld& Simulation::world() {
+    return *world_;
+}
+
+const btDiscreteDynamicsWorld& Simulation::world() const {
+    return *world_;
+}
+
+size_t Simulation::objectCount() const {
+    return steppedCount() + world_->staticCount();
+}
+
+size_t Simulation::steppedCount() const {
+    return static_cast<size_t>(world_->getNumCollisionObjects());
 }
 
 void Simulation::setIgnored(uint32_t a, uint32_t b, bool ignore) {

@@ -112,8 +112,8 @@ public:
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    btDiscreteDynamicsWorld& world() { return *world_; }
-    const btDiscreteDynamicsWorld& world() const { return *world_; }
+    btDiscreteDynamicsWorld& world();
+    const btDiscreteDynamicsWorld& world() const;
 
     CollisionMatrix& matrix() { return matrix_; }
     const CollisionMatrix& matrix() const { return matrix_; }
@@ -153,12 +153,16 @@ public:
     void contacts(btCollisionObject& object, const QueryFilter& filter,
                   const std::function<void(const Contact&)>& out) const;
 
-    size_t objectCount() const { return static_cast<size_t>(world_->getNumCollisionObjects()); }
+    // Every object in the world, and those a step walks: all but the static ones, which the
+    // broadphase alone holds.
+    size_t objectCount() const;
+    size_t steppedCount() const;
 
 private:
     void forgetTriggerContacts();
     class Dispatcher;
     class BroadphaseFilter;
+    class StepWorld;
     bool queryAccepts(const btCollisionObject& o, int child, const QueryFilter& f) const;
     void walkRay(const btVector3& from, const btVector3& to,
                  btCollisionWorld::RayResultCallback& cb) const;
@@ -170,7 +174,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<BroadphaseFilter> broadphaseFilter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StepWorld> world_;
 };
 
 } // namespace engine::physics
