@@ -46,7 +46,9 @@ void handObjectMoves::start() {
     followOffset = transform().position() - goFollow->transform().position();
 }
 
-void handObjectMoves::update() {
+// After the look and the walk have moved the followed object this frame, so the hands never
+// trail it by a frame.
+void handObjectMoves::lateUpdate() {
     const engine::Transform& followed = goFollow->transform();
     transform().setPosition(followed.position() + followOffset);
     // The factor is a share of the way, so it stops at the followed rotation.

@@ -40,7 +40,7 @@ public:
     float speed = 3; // the turning factor per second
 
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     static void registerType(engine::World& world);
 
