@@ -16,10 +16,12 @@
 
 namespace game::peers {
 
-inline constexpr std::array<std::string_view, 18> kPendingTypes{
+inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "AdsManager",
     "CrowControl",
+    "FetchAds",
     "PlayerWindowController",
+    "TextInactivate",
     "bedButton",
     "bedButton2",
     "bedButton3",

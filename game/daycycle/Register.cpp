@@ -15,6 +15,11 @@ void registerDaycycleTypes(engine::World& world) {
     checkTheCar::registerType(world);
     endDay::registerType(world);
     CheckExitDoor::registerType(world);
+    DeliverShotgunParts::registerType(world);
+    NeedToGetOuttrigger::registerType(world);
+    PlayHouseLock::registerType(world);
+    PressNoThanks::registerType(world);
+    ExtraLockPlaceLjud::registerType(world);
 }
 
 } // namespace game

@@ -539,6 +539,10 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
             !physics.layersCollide(o.layer(), at("Player").layer())) {
             continue;
         }
+        // The get-out hint's trigger removes itself at the first entry: there is no exit to see.
+        if (o.getComponent("NeedToGetOuttrigger")) {
+            continue;
+        }
         const auto walk = findWalk(*zone);
         if (!walk) {
             notWalked.push_back(o.path());
