@@ -16,7 +16,9 @@
 
 namespace game::peers {
 
-inline constexpr std::array<std::string_view, 20> kPendingTypes{
+// One name a line, so that building a type takes out one line.
+// clang-format off
+inline constexpr std::array<std::string_view, 21> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "FetchAds",
@@ -25,6 +27,7 @@ inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "bedButton",
     "bedButton2",
     "bedButton3",
+    "camLampBlink",
     "carFrontSensor",
     "deactivateIceBreakSound",
     "destroyCarDoor",
@@ -38,6 +41,7 @@ inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "startNewDay",
     "vevarBrunnLjud",
 };
+// clang-format on
 
 // Adds the world's record of the names already logged; the common registration calls it, before
 // the first frame (services are not added while a frame walks them).

@@ -23,6 +23,8 @@ class NavMeshObstacle;
 
 namespace game {
 
+class EnemyEye;
+
 class EnemyAIVexa : public engine::Component {
 public:
     using Object = engine::Handle<engine::GameObject>;
@@ -184,6 +186,9 @@ public:
     engine::Sequence Playercaught();
     // Turns to face the hiding place the player is in.
     void facePlayerBed();
+    // The pepper spray's hit: blind for 30 seconds from this call (each hit the spray reports
+    // starts them again), the reaction clip once, and the close sensor shown around the enemy.
+    void pepperSprayHit();
     // Reactions to pepper spray and its end.
     void vexaHitByPepper();
     void pepperAnimDone();
@@ -248,6 +253,12 @@ private:
     void saunaStep(float dt);
     void pepperStep(float dt);
     void pepperEndStep();
+    // The enemy's body collider and its sight, both off while it is blind.
+    void setSensesForBlindness(bool on);
+    // The sight that looks for this enemy: the EnemyEye on the eye object, or the one whose `vexa`
+    // is this enemy (the house keeps its sight camera apart from the body). Found when first
+    // needed.
+    EnemyEye* sight();
     // One log line each time the mode label differs from the last step's.
     void logModeChange();
 
@@ -268,7 +279,8 @@ private:
     void walkOrIdle();
     void setHuntMusicFade(bool on);
 
-    int difficulty_ = 0; // "DiffData", read at start
+    int difficulty_ = 0;             // "DiffData", read at start
+    engine::Handle<EnemyEye> sight_; // see sight()
     bool reportedNoPlayer_ = false;
     EnemyMode loggedMode_ = EnemyMode::Patrol;
 };

@@ -277,23 +277,49 @@ void EnemyAIVexa::saunaStep(float dt) {
     }
 }
 
+EnemyEye* EnemyAIVexa::sight() {
+    if (EnemyEye* known = sight_.get()) {
+        return known;
+    }
+    if (const engine::Transform* eye = vexaEye.get()) {
+        if (EnemyEye* own = eye->gameObject().getComponent<EnemyEye>()) {
+            sight_ = own->handleAs<EnemyEye>();
+            return own;
+        }
+    }
+    for (EnemyEye* candidate : world().findObjectsOfType<EnemyEye>()) {
+        if (candidate->vexa.get() == &gameObject()) {
+            sight_ = candidate->handleAs<EnemyEye>();
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void EnemyAIVexa::setSensesForBlindness(bool on) {
+    if (auto* body = getComponent<engine::Collider>()) {
+        body->setEnabled(on);
+    }
+    if (EnemyEye* eye = sight()) {
+        eye->setEnabled(on);
+    }
+}
+
+void EnemyAIVexa::pepperSprayHit() {
+    hitByPepper = true;
+    hitByPepperStart = true;
+    vexaPepperReact = false;
+    setActiveIfAny(vexaCloseTrigger, true);
+    blindTimer = kBlindness;
+}
+
 void EnemyAIVexa::pepperStep(float dt) {
     if (!hitByPepper) {
         return;
     }
-    auto senses = [this](bool on) {
-        if (auto* body = getComponent<engine::Collider>()) {
-            body->setEnabled(on);
-        }
-        if (engine::Transform* eye = vexaEye.get()) {
-            if (EnemyEye* sight = eye->gameObject().getComponent<EnemyEye>()) {
-                sight->setEnabled(on);
-            }
-        }
-    };
     if (playerGetCaught) {
         setActiveIfAny(vexaLock, false);
-        senses(true);
+        setSensesForBlindness(true);
         blindTimer = kBlindness;
         return;
     }
@@ -305,10 +331,10 @@ void EnemyAIVexa::pepperStep(float dt) {
     vexaIsFollow = false;
     seePlayer = false;
     playerNearVexa = false;
-    senses(false);
+    setSensesForBlindness(false);
     blindTimer -= dt;
     if (blindTimer < 0) {
-        senses(true);
+        setSensesForBlindness(true);
         setActiveIfAny(vexaCloseTrigger, false);
         setActiveIfAny(vexaLock, false);
         blindTimer = kBlindness;

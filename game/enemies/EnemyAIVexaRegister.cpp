@@ -212,6 +212,7 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .method("cleaning", &E::cleaning)
         .method("Playercaught", &E::Playercaught)
         .method("facePlayerBed", &E::facePlayerBed)
+        .method("pepperSprayHit", &E::pepperSprayHit)
         .method("vexaHitByPepper", &E::vexaHitByPepper)
         .method("pepperAnimDone", &E::pepperAnimDone)
         .method("vexaHitByArrow", &E::vexaHitByArrow)

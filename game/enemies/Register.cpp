@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/KnockOut.h"
+#include "game/enemies/PlaceTriggers.h"
 #include "game/enemies/Ragdolls.h"
 #include "game/enemies/SenseZones.h"
 #include "game/enemies/TeddyMusic.h"
@@ -36,6 +37,9 @@ void registerEnemyTypes(engine::World& world) {
     ragdollFallSound::registerType(world);
     spawnRagdoll::registerType(world);
     carHitVexa::registerType(world);
+    VexaCloseSensor::registerType(world);
+    vexaClosePrisondoor::registerType(world);
+    stopVexa::registerType(world);
 }
 
 } // namespace game

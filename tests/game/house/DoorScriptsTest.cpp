@@ -15,6 +15,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shapes.h"
 #include "engine/settings/Settings.h"
@@ -317,6 +318,41 @@ TEST(DoorScripts, OnlyTheInnerDoorsPlayTheUnlockSoundWhenOpenedWhileLocked) {
         EXPECT_EQ(rig.plays("unlocked"), unlocks ? 1u : 0u);
         EXPECT_EQ(rig.plays("open"), unlocks ? 0u : 1u);
     }
+}
+
+// The player walks at the leaf of a standard inner door: through it while it moves, against it
+// once they enter its volume while it rests. The leaf stays where it is (its clips carry no
+// motion here), so only the shielding decides.
+TEST(DoorScripts, ThePlayerPassesAMovingDoorAndMeetsItAgainAtRest) {
+    Rig rig("OpenCloseDoors");
+    for (const auto& c : rig.door->components()) {
+        if (auto* box = dynamic_cast<engine::BoxCollider*>(c.get())) {
+            box->size = box->isTrigger ? engine::Vec3{1.4f, 3, 1.4f} : engine::Vec3{1.4f, 3, 0.1f};
+        }
+    }
+    auto& player = rig.world->createObject("Player");
+    player.setTag("Player");
+    player.transform().setPosition({0, 0, -1.5f});
+    auto& capsule = player.addComponent<engine::CharacterController>();
+    capsule.radius = 0.4f;
+    capsule.height = 1.8f;
+    auto walk = [&](float step, int frames = 50) {
+        for (int i = 0; i < frames; ++i) {
+            capsule.move({0, 0, step});
+            rig.frame();
+        }
+        return player.transform().position().z;
+    };
+
+    EXPECT_LT(walk(0.05f), -0.4f) << "a closed door at rest stops the player";
+    walk(-0.05f, 20);
+    rig.play("InnerdoorOpen_d2");
+    rig.frame();
+    ASSERT_TRUE(dynamic_cast<game::MovingDoor*>(rig.component)->DoorMoving);
+    EXPECT_GT(walk(0.05f, 60), 1.2f) << "through the moving leaf and out of its volume";
+    rig.runTo(rig.now() + 1.5);
+    ASSERT_EQ(rig.tag(), "innerdoorOpen");
+    EXPECT_GT(walk(-0.05f), 0.4f) << "back into its volume at rest: the leaf is solid again";
 }
 
 TEST(DoorScripts, PracticeFreesTheObstaclesOfTheInnerAndSmallDoorsOnly) {

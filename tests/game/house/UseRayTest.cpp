@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Runtime.h"
 #include "engine/anim/Animation.h"
@@ -15,9 +16,13 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/house/openDoors.h"
+#include "game/player/InventoryController.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace {
 
@@ -217,6 +222,167 @@ TEST(UseRay, TheSaunaBarGoesDownOnlyOnTheClosedDoorAndEachMoveRestsAfterASecond)
     rig.frames(51);
     EXPECT_EQ(rig.door->tag(), "bastubomUppe");
     EXPECT_EQ(saunaDoor.tag(), "innerdoorClosed");
+}
+
+} // namespace
+
+namespace {
+
+// What the hurting rows reach: the camera's hurt clip and the blood overlay.
+struct Hurt {
+    explicit Hurt(UseRig& rig) {
+        camera = &rig.world->createObject("Main Camera");
+        anim = &camera->addComponent<engine::Animation>();
+        anim->playAutomatically = false;
+        anim->addClip(std::make_shared<engine::AnimationClip>(0.5, engine::WrapMode::Once),
+                      "playerHurt");
+        overlay = &rig.world->createObject("BloodScreen");
+        overlay->setActive(false);
+        auto& image = overlay->addComponent<engine::Image>();
+        auto& holder = rig.world->createObject("GameController");
+        auto& blood = holder.addComponent<game::playerInBeartrap>();
+        blood.bloodScreen = image.handleAs<engine::Image>();
+        blood.bloodScreenTexture = overlay->handle();
+        rig.use->footstepScriptHolder = camera->handle();
+        rig.use->bloodScreenHolder = holder.handle();
+    }
+    engine::GameObject* camera = nullptr;
+    engine::Animation* anim = nullptr;
+    engine::GameObject* overlay = nullptr;
+};
+
+TEST(UseRay, TheCrowAttacksAtMostOnceInTwoSeconds) {
+    UseRig rig("playersteal");
+    Hurt hurt(rig);
+    auto& crow = rig.world->createObject("Crow");
+    rig.use->Crow = crow.handle();
+    rig.use->crowAttack = sound("crow");
+    // The player keeps pressing, every frame, for five seconds.
+    std::vector<double> attacks;
+    for (int i = 0; i < 300; ++i) {
+        rig.press();
+        rig.frame();
+        if (rig.plays("crow") > attacks.size()) {
+            attacks.push_back(rig.world->time().time);
+            EXPECT_TRUE(hurt.anim->isPlaying("playerHurt"));
+            EXPECT_TRUE(hurt.overlay->activeSelf());
+            EXPECT_TRUE(rig.use->playerTrySteal);
+            EXPECT_FALSE(rig.button->activeSelf());
+        }
+    }
+    ASSERT_EQ(attacks.size(), 3u);
+    for (size_t i = 1; i < attacks.size(); ++i) {
+        EXPECT_GE(attacks[i] - attacks[i - 1], 2.0 - 1e-6);
+        EXPECT_LE(attacks[i] - attacks[i - 1], 2.0 + 2 * engine::Time::kFixedDeltaTime);
+    }
+}
+
+TEST(UseRay, TheBootWithoutTheCarKeyShowsTheHintForThreeSecondsFromTheLastPress) {
+    UseRig rig("bakluckaLocked");
+    auto& controller = rig.world->createObject("GameController");
+    controller.setActive(false); // its flags only
+    auto& inventory = controller.addComponent<game::InventoryController>();
+    auto& hint = rig.world->createObject("NeedCarKeyText");
+    hint.setActive(false);
+    auto& other = rig.world->createObject("GaragePortLockedText");
+    rig.use->gameController = controller.handle();
+    rig.use->needCarkeyText = hint.handle();
+    rig.use->garageportLockedText = other.handle();
+    rig.use->bakluckaLocked = sound("noKey");
+    rig.anim->addClip(std::make_shared<engine::AnimationClip>(1.0, engine::WrapMode::Once),
+                      "bakluckaOpen");
+
+    rig.press();
+    rig.frames(60); // one second
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_EQ(rig.plays("noKey"), 1u);
+    rig.press(); // the second press restarts the timer
+    const double pressed = rig.world->time().time;
+    const double hidden = [&] {
+        while (rig.world->time().time - pressed < 5) {
+            rig.frame();
+            if (!hint.activeSelf()) {
+                return rig.world->time().time - pressed;
+            }
+        }
+        return -1.0;
+    }();
+    EXPECT_GT(hidden, 3.0);
+    EXPECT_LE(hidden, 3.0 + 1.5 * engine::Time::kFixedDeltaTime);
+    EXPECT_FALSE(other.activeSelf()) << "the timer hides both hints";
+    EXPECT_EQ(rig.plays("noKey"), 2u);
+    EXPECT_FALSE(rig.anim->isPlaying("bakluckaOpen"));
+
+    inventory.havecarKey = true;
+    rig.press();
+    rig.frame();
+    EXPECT_TRUE(rig.anim->isPlaying("bakluckaOpen"));
+    EXPECT_EQ(rig.plays("noKey"), 2u);
+}
+
+TEST(UseRay, TheFanHurtsOncePerSceneAndThenLeavesTheButtonAsItWas) {
+    UseRig rig("fanhurt");
+    Hurt hurt(rig);
+    rig.use->fingerFan = sound("fan");
+    EXPECT_TRUE(rig.button->activeSelf());
+    rig.press();
+    rig.frame();
+    EXPECT_TRUE(rig.use->playerFanHurt);
+    EXPECT_TRUE(hurt.anim->isPlaying("playerHurt"));
+    EXPECT_TRUE(hurt.overlay->activeSelf());
+    EXPECT_FALSE(rig.button->activeSelf());
+    EXPECT_EQ(rig.plays("fan"), 1u);
+    for (bool shown : {true, false}) {
+        rig.button->setActive(shown);
+        rig.press();
+        rig.frames(30);
+        EXPECT_EQ(rig.button->activeSelf(), shown);
+    }
+    EXPECT_EQ(rig.plays("fan"), 1u);
+}
+
+TEST(UseRay, TheWindowTakesTheStandingPlayerThroughFromEitherZone) {
+    struct Case {
+        const char* name;
+        bool crouched, out, in;
+        bool buttonBefore; // the button's state before the player looks
+        bool shown;        // the button while looking
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"crouching", true, true, false, false, false, false},
+        {"crouching, button shown", true, true, false, true, true, false},
+        {"in the outward zone", false, true, false, false, true, true},
+        {"in the inward zone", false, false, true, false, true, true},
+        {"in neither zone", false, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseRig rig("window");
+        auto& crawl = rig.world->createObject("CrouchButton");
+        auto& posture = crawl.addComponent<game::playerCrawl>();
+        posture.setEnabled(false); // its flag only
+        posture.PlayerHukarSig = c.crouched;
+        auto& window = rig.world->createObject("WindowController");
+        rig.use->checkPcrouch = crawl.handle();
+        rig.use->winController = window.handle();
+        rig.use->canJumpOut = c.out;
+        rig.use->canJumpIn = c.in;
+        rig.button->setActive(c.buttonBefore);
+        rig.frame();
+        EXPECT_EQ(rig.button->activeSelf(), c.shown);
+        rig.press();
+        rig.frame();
+        EXPECT_EQ(!crawl.activeSelf(), c.jumps) << "a jump puts the crouch check away";
+        if (c.jumps) {
+            EXPECT_FALSE(rig.button->activeSelf());
+            EXPECT_FALSE(rig.use->canJumpOut);
+            EXPECT_FALSE(rig.use->canJumpIn);
+        } else {
+            EXPECT_EQ(rig.use->canJumpOut, c.out);
+            EXPECT_EQ(rig.use->canJumpIn, c.in);
+        }
+    }
 }
 
 } // namespace
