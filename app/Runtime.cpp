@@ -1,5 +1,7 @@
 #include "app/Runtime.h"
 
+#include "app/CurlDownloads.h"
+#include "app/Desktop.h"
 #include "app/Wiring.h"
 #include "engine/anim/Install.h"
 #include "engine/audio/Install.h"
@@ -45,6 +47,12 @@ void install(engine::World& w, const RuntimeOptions& options) {
         engine::registerRenderTypes(w);
     }
     engine::installUi(w, options.window != nullptr);
+    if (options.window) {
+        // A played game opens links and fetches its one downloaded setting; headless runs and
+        // tests keep the stand-ins, which open nothing and have no network.
+        w.exposeServiceAs<game::Platform>(w.addService<DesktopPlatform>(w.log()));
+        w.exposeServiceAs<game::Downloads>(w.addService<CurlDownloads>());
+    }
     installGameTypes(w);
     connectFacilities(w);
 }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <sstream>
 
+#include <filesystem>
+
+#include "app/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/WindowInput.h"
+#include "game/shell/Platform.h"
 
 namespace vexa {
 
@@ -265,8 +269,55 @@ void warnAfterEnd(Script& script, const std::string& name, double seconds) {
     }
 }
 
+namespace {
+
+// The shipped scenes other than the loaded one, loaded on first need into worlds of their own, so
+// that a script may press the buttons of a scene the run goes on to (the splash leads to the
+// menu, the menu to the house).
+class OtherScenes {
+public:
+    explicit OtherScenes(const engine::World& world) : world_(world) {}
+
+    engine::GameObject* find(const std::string& path) {
+        if (!loaded_) {
+            loadAll();
+        }
+        for (const auto& w : worlds_) {
+            if (engine::GameObject* o = w->findByPath(path)) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    void loadAll() {
+        loaded_ = true;
+        const std::filesystem::path folder = world_.assets().root() / "scenes";
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string scene = entry.path().stem().string();
+            if (entry.path().extension() != ".json" || scene == world_.sceneName()) {
+                continue;
+            }
+            auto w = makeWorld({world_.assets().root(), 1, true, nullptr});
+            w->log().setStderrEnabled(false);
+            if (w->loadSceneNow(scene)) {
+                worlds_.push_back(std::move(w));
+            }
+        }
+    }
+
+    const engine::World& world_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<engine::World>> worlds_;
+};
+
+} // namespace
+
 std::string checkScriptTargets(engine::World& world, const Script& script,
                                const std::string& name) {
+    OtherScenes others(world);
     for (const ScriptEvent& e : script.events) {
         if (!isButtonCommand(e.kind) && e.kind != Kind::Place) {
             continue;
@@ -274,6 +325,9 @@ std::string checkScriptTargets(engine::World& world, const Script& script,
         engine::GameObject* o = world.findByPath(e.name);
         if (!o) {
             o = world.find(e.name);
+        }
+        if (!o && isButtonCommand(e.kind)) {
+            o = others.find(e.name);
         }
         if (!o) {
             return at(name, e.line) + "no object at \"" + e.name + "\"";
@@ -405,6 +459,10 @@ template <size_t N> bool oneOf(const std::string& s, const char* const (&names)[
 } // namespace
 
 json watchValue(engine::World& world, const std::string& expr) {
+    if (expr == kQuitWatch) {
+        const auto* platform = world.findService<game::Platform>();
+        return platform && platform->quitRequested();
+    }
     if (expr.rfind("setting:", 0) == 0) {
         return world.service<engine::Settings>().getInt(expr.substr(8));
     }
@@ -461,6 +519,9 @@ json watchValue(engine::World& world, const std::string& expr) {
 }
 
 std::string checkWatch(engine::World& world, const std::string& expr) {
+    if (expr == kQuitWatch) {
+        return "";
+    }
     if (expr.rfind("setting:", 0) == 0 || expr.rfind("exists:", 0) == 0) {
         return expr.find(':') + 1 < expr.size() ? "" : "\"" + expr + "\" names nothing";
     }
@@ -470,7 +531,8 @@ std::string checkWatch(engine::World& world, const std::string& expr) {
     const auto watch = splitFieldWatch(expr);
     if (!watch) {
         return "\"" + expr +
-               "\" is not OBJECT_PATH/Component.field, setting:KEY, axis:NAME or exists:PATH";
+               "\" is not OBJECT_PATH/Component.field, setting:KEY, axis:NAME, exists:PATH or "
+               "app:quit";
     }
     engine::GameObject* o = world.findByPath(watch->path);
     if (!o) {
@@ -551,7 +613,10 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
         if (options.afterFrame) {
             options.afterFrame(clock);
         }
-        const bool last = frame + 1 == frames;
+        // The app quit (the menu's second yes): this frame's line is the last.
+        const auto* platform = world.findService<game::Platform>();
+        const bool quit = platform && platform->quitRequested();
+        const bool last = frame + 1 == frames || quit;
         if (options.watchEvery <= 0 || clock + 1e-9 >= nextPrint || last) {
             if (options.watchEvery > 0) {
                 while (nextPrint <= clock + 1e-9) {
@@ -566,6 +631,9 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
             }
             const std::string text = line.dump();
             std::fprintf(out, "%s\n", text.c_str());
+        }
+        if (quit) {
+            break;
         }
     }
     std::fflush(out);

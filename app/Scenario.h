@@ -78,6 +78,8 @@ std::string checkScriptTargets(engine::World& world, const Script& script, const
 //   "Player/Transform.position"                            position, localPosition, eulerAngles
 //   "Player/GameObject.active"                             active, activeSelf, name, tag
 //   "setting:DiffData", "axis:Vertical", "exists:Player/Main Camera"
+// "app:quit": true once the app was asked to quit (a run ends with that frame).
+inline constexpr const char* kQuitWatch = "app:quit";
 nlohmann::json watchValue(engine::World& world, const std::string& expression);
 
 // Why a watch expression reads nothing in the loaded world (an unknown object, component or

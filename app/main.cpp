@@ -19,13 +19,15 @@
 #include "engine/window/FrameLoop.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
+#include "game/shell/Platform.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Vexa's House
 
 usage: vexa [options]
-  --scene NAME          scene to start in (default: Scene, the house)
+  --scene NAME          scene to start in (default: Splash, as the game starts; Scene is
+                        the house)
   --headless            no window, no sound; runs --seconds of game time
   --seconds S           how long to run, up to 1000000 (headless default 10; windowed: until
                         closed)
@@ -46,8 +48,7 @@ usage: vexa [options]
 )";
 
 struct Args {
-    // The splash and the menus come later; until then the game starts in the house.
-    std::string scene = "Scene";
+    std::string scene = "Splash";
     bool headless = false;
     double seconds = -1;
     double dt = 1.0 / 60.0;
@@ -406,6 +407,10 @@ int main(int argc, char** argv) {
         clock += w.time().unscaledDelta;
         if (scenario.afterFrame) {
             scenario.afterFrame(clock);
+        }
+        if (const auto* platform = w.findService<game::Platform>();
+            platform && platform->quitRequested()) {
+            return false;
         }
         return args.seconds < 0 || clock < args.seconds;
     };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the release preset and starts the game in a window.
+# Builds the release preset and starts the game in a window, at the splash as on a phone
+# (`--scene Scene` starts in the house itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target vexa
-# The menus come later; until then the game starts in the house itself.
-exec ./build/release/app/vexa --scene Scene "$@"
+exec ./build/release/app/vexa "$@"

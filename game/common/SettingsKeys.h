@@ -21,6 +21,8 @@ inline constexpr std::string_view QuitSniff = "QuitSniff";
 inline constexpr std::string_view ads = "ads";
 inline constexpr std::string_view ADSon = "ADSon";
 inline constexpr std::string_view GDPRoption = "GDPRoption";
+// 1 once the player declined personalised ads on the consent panel.
+inline constexpr std::string_view GDPRdeclined = "GDPRdeclined";
 inline constexpr std::string_view PlayOnline = "PlayOnline";
 inline constexpr std::string_view OnlineOpened = "OnlineOpened";
 

@@ -198,17 +198,20 @@ TEST(Scenario, OddLinesAreWarnedAboutWithTheirLine) {
 }
 
 // Until the splash and the menus exist, a plain start is a start in the house.
-TEST(Scenario, APlainStartStartsInTheHouse) {
-    const std::string cmd = std::string(VEXA_BINARY) + " --headless --seconds 0.05 --dt 0.05" +
-                            ownUserData() + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) {
-        out.append(buf, n);
+TEST(Scenario, APlainStartStartsAtTheSplashAndSceneStartsInTheHouse) {
+    for (const auto& [flag, scene] :
+         {std::pair{"", "Splash"}, std::pair{" --scene Scene", "Scene"}}) {
+        const std::string cmd = std::string(VEXA_BINARY) + " --headless --seconds 0.05 --dt 0.05" +
+                                flag + ownUserData() + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) {
+            out.append(buf, n);
+        }
+        ASSERT_EQ(pclose(p), 0) << cmd;
+        EXPECT_EQ(nlohmann::json::parse(out)["scene"], scene) << cmd;
     }
-    ASSERT_EQ(pclose(p), 0);
-    EXPECT_EQ(nlohmann::json::parse(out)["scene"], "Scene");
 }
 
 // Printed lines and the log share one stream with `2>&1`: a log line written mid-run (here the

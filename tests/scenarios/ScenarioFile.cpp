@@ -294,7 +294,10 @@ std::vector<std::string> commandLine(const Scenario& s, const std::string& setti
 std::vector<std::string> check(const Scenario& s, const std::vector<json>& lines) {
     std::vector<std::string> failures;
     const auto frames = static_cast<size_t>(std::llround(s.seconds / s.dt));
-    if (lines.size() != frames) {
+    // A run the app quit ends with the frame of the quit, its last line saying so.
+    const bool quit = !lines.empty() && lines.size() < frames && lines.back().is_object() &&
+                      lines.back().value("app:quit", false);
+    if (lines.size() != frames && !quit) {
         failures.push_back("the run printed " + std::to_string(lines.size()) + " lines for " +
                            std::to_string(frames) + " frames");
         return failures;

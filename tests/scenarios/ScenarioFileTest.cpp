@@ -77,6 +77,16 @@ TEST(ScenarioFile, ARunWithTooFewLinesFails) {
             .empty());
 }
 
+TEST(ScenarioFile, ARunTheAppQuitMayEndEarlyOnlyWithTheQuitOnItsLastLine) {
+    auto lines = fourFrames();
+    lines.pop_back();
+    const auto expect = withExpect({{"watch", "scene"}, {"at", "end"}, {"equals", "Scene"}});
+    lines.back()["app:quit"] = false;
+    EXPECT_FALSE(scenario::check(expect, lines).empty());
+    lines.back()["app:quit"] = true;
+    EXPECT_TRUE(scenario::check(expect, lines).empty());
+}
+
 TEST(ScenarioFile, ABadFileNamesWhatIsWrong) {
     struct Case {
         json file;
