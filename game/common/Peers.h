@@ -18,7 +18,7 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 21> kPendingTypes{
+inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "FetchAds",
@@ -29,9 +29,8 @@ inline constexpr std::array<std::string_view, 21> kPendingTypes{
     "bedButton3",
     "camLampBlink",
     "carFrontSensor",
-    "deactivateIceBreakSound",
     "destroyCarDoor",
-    "giljotinTrigger",
+    "placePlanka",
     "playerDead",
     "prisonDoorOpenClose",
     "resetDay",

@@ -1,9 +1,12 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/house/AreaTriggers.h"
 #include "game/house/BearTrap.h"
 #include "game/house/DoorScripts.h"
 #include "game/house/FallingObjects.h"
+#include "game/house/MusicAmbience.h"
 #include "game/house/NoiseMakers.h"
+#include "game/house/Traps.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/openDoors.h"
@@ -60,6 +63,38 @@ void registerHouseTypes(engine::World& world) {
     skullTrigger::registerType(world);
     rivNerTavla::registerType(world);
     objectIsMoving::registerType(world);
+    seeBearTrap::registerType(world);
+    removeBeartrap::registerType(world);
+    freezeTrap::registerType(world);
+    giljotinTrigger::registerType(world);
+    explode::registerType(world);
+    explodeTrigger::registerType(world);
+    bomDestroyTrigger::registerType(world);
+    BastuTrigger::registerType(world);
+    TriggerBastuOn::registerType(world);
+    TriggerBastuOff::registerType(world);
+    floor1Trigger::registerType(world);
+    floor2Trigger::registerType(world);
+    floor3Trigger::registerType(world);
+    triggerFallFloor::registerType(world);
+    resetFloorTrigger::registerType(world);
+    plaskLjudTrigger::registerType(world);
+    activatePlaskTrigger::registerType(world);
+    soundEffects2::registerType(world);
+    fadeBGsounds::registerType(world);
+    fadeBGsoundsBR::registerType(world);
+    PlayMusic::registerType(world);
+    fadeMusic::registerType(world);
+    FadeHuntMusic::registerType(world);
+    huntMusicCue::registerType(world);
+    FadeNightSound::registerType(world);
+    TriggerNightSoundHigh::registerType(world);
+    TriggerNightSoundLow::registerType(world);
+    fadecrickers::registerType(world);
+    triggerForestSound::registerType(world);
+    generatorSound::registerType(world);
+    playSkiva::registerType(world);
+    deactivateIceBreakSound::registerType(world);
 }
 
 } // namespace game

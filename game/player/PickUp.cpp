@@ -12,6 +12,7 @@
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/Traps.h"
 #include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/player/InventoryController.h"
@@ -297,6 +298,7 @@ void PickUp::registerType(engine::World& world) {
         .field("giljoCutArea", &P::giljoCutArea)
         .field("melonInPlace", &P::melonInPlace)
         .field("giljotin", &P::giljotin)
+        .expects<giljotinTrigger>()
         .field("kugg1inPlace", &P::kugg1inPlace)
         .field("kugg2inPlace", &P::kugg2inPlace)
         .field("playHouseLucka", &P::playHouseLucka)

@@ -16,6 +16,7 @@
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/Traps.h"
 #include "game/house/openDoors.h"
 #include "game/player/UseTable.h"
 #include "game/player/playerVevar.h"
@@ -422,7 +423,7 @@ void PickUp::useScrewout(engine::GameObject& hit) {
 void PickUp::useGiljocutarea(engine::GameObject&) {
     giljoCutArea->setActive(false);
     melonInPlace->setActive(true);
-    peers::set(*this, "giljotin", *giljotin, "giljotinTrigger", "meloninPlace", true);
+    require<giljotinTrigger>(*this, "giljotin", giljotin).meloninPlace = true;
     oneShot(placeMelon);
     consume(&HandRefs::melon, &InventoryController::havemelon, true);
 }

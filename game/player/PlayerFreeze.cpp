@@ -3,10 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
+#include "game/house/MusicAmbience.h"
 #include "game/player/EnemyLink.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -43,8 +43,8 @@ void PlayerFreeze::playerFreezeFree() {
         joystick->setActive(true);
         crawlButtonParent->setActive(true);
         allBedButtons->setActive(true);
-        peers::call(*this, "iceBreakSoundHolder", *iceBreakSoundHolder, "deactivateIceBreakSound",
-                    "playIceBreak");
+        require<deactivateIceBreakSound>(*this, "iceBreakSoundHolder", iceBreakSoundHolder)
+            .playIceBreak();
         // The posture decides the speeds; a capsule of any other height leaves them at 0.
         const float height = require<engine::CharacterController>(*this, "player", player).height;
         auto& controller = require<FPSControllerNEW>(*this, "player", player);
@@ -107,6 +107,7 @@ void PlayerFreeze::registerType(engine::World& world) {
         .field("doorRay", &PlayerFreeze::doorRay)
         .field("pickUpRay", &PlayerFreeze::pickUpRay)
         .field("iceBreakSoundHolder", &PlayerFreeze::iceBreakSoundHolder)
+        .expects<deactivateIceBreakSound>()
         .field("playerStuckTimer", &PlayerFreeze::playerStuckTimer)
         .field("timerCount", &PlayerFreeze::timerCount)
         .method("playerFreezeStuck", &PlayerFreeze::playerFreezeStuck)

@@ -460,6 +460,235 @@ Signal creak(Rng& rng) {
     return creakOf(0.9, 35.0, 90.0, 610.0, rng);
 }
 
+// ---- traps, house machines and the night outside ------------------------------------------------
+
+Signal trapRelease(Rng& rng) {
+    // Jaws prised open: a spring groaning as it is forced, then a loose metal clatter.
+    Signal s = sweep(0.9, 70.0, 140.0, Wave::Saw);
+    lowpass(s, 900.0, 3.0);
+    swell(s, 0.3, 0.2);
+    Signal clank = ring({611.0, 1590.0, 2890.0}, 0.6, 0.12);
+    mix(s, clank, 0.85, 0.8);
+    Signal rattle = grains(0.35, 40.0, 0.01, rng);
+    bandpass(rattle, 2400.0, 2.0);
+    mix(s, rattle, 0.9, 0.3);
+    return s;
+}
+
+Signal trapReleaseOrganic(Rng& rng) {
+    // The living trap let go: a wet tearing and a low animal moan.
+    Signal tear = noise(0.8, rng);
+    sweepBandpass(tear, 400.0, 1500.0, 4.0);
+    swell(tear, 0.1, 0.3);
+    Signal moan = vibrato(1.1, 110.0, 80.0, 5.0, 0.7, Wave::Saw);
+    bandpass(moan, 500.0, 3.0);
+    swell(moan, 0.2, 0.5);
+    mix(tear, moan, 0.2, 0.7);
+    return tear;
+}
+
+Signal freezeHiss(Rng& rng) {
+    // Freezing gas bursting out: a sharp hiss that thins out, with frost crackle.
+    Signal s = noise(2.0, rng);
+    highpass(s, 3000.0);
+    decay(s, 0.01, 0.6);
+    Signal crackle = grains(1.8, 60.0, 0.004, rng);
+    highpass(crackle, 5000.0);
+    mix(s, crackle, 0.1, 0.35);
+    return s;
+}
+
+Signal iceBreak(Rng& rng) {
+    // Ice cracking off a body: splintering cracks and glassy tinkles.
+    Signal s = silence(1.0);
+    for (int i = 0; i < 7; ++i) {
+        Signal crack = noise(0.05, rng);
+        bandpass(crack, rng.range(1500.0, 4000.0), 2.0);
+        decay(crack, 0.0003, 0.01);
+        mix(s, crack, 0.05 * i + rng.range(0.0, 0.04), 0.8);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double hz = rng.range(3000.0, 6500.0);
+        Signal bit = ring({hz, hz * 1.53}, 0.15, 0.03);
+        mix(s, bit, rng.range(0.2, 0.8), 0.2);
+    }
+    return s;
+}
+
+Signal explosion(Rng& rng) {
+    // A gas can going up: a deep boom, the blast of air and debris raining down.
+    Signal s = thump(45.0, 1.6, 900.0, rng);
+    Signal blast = noise(2.4, rng);
+    lowpass(blast, 1800.0);
+    decay(blast, 0.002, 0.45);
+    mix(s, blast, 0, 1.0);
+    Signal debris = grains(1.6, 25.0, 0.02, rng);
+    bandpass(debris, 1200.0, 1.5);
+    mix(s, debris, 0.5, 0.25);
+    saturate(s, 2.5);
+    return s;
+}
+
+Signal plankOff(Rng& rng) {
+    // A board wrenched off its bar: a screech of nails, then the board hitting the floor.
+    Signal s = creakOf(0.6, 80.0, 160.0, 900.0, rng);
+    Signal fall = thump(95.0, 0.4, 1500.0, rng);
+    mix(s, fall, 0.75, 0.9);
+    Signal bounce = thump(110.0, 0.25, 1700.0, rng);
+    mix(s, bounce, 0.95, 0.4);
+    return s;
+}
+
+Signal guillotineCut(Rng& rng) {
+    // The blade: a scrape down its rails, a thick chop and the thud of wood.
+    Signal scrape = noise(0.35, rng);
+    sweepBandpass(scrape, 2500.0, 5000.0, 6.0);
+    swell(scrape, 0.25, 0.05);
+    Signal chop = thump(70.0, 0.5, 1200.0, rng);
+    mix(scrape, chop, 0.35, 1.0);
+    Signal squelch = noise(0.3, rng);
+    lowpass(squelch, 700.0);
+    decay(squelch, 0.002, 0.08);
+    mix(scrape, squelch, 0.37, 0.5);
+    return scrape;
+}
+
+Signal nightAmbience(Rng& rng) {
+    // Outside at night: wind in the trees rising and falling, a far owl twice.
+    constexpr double kLength = 14.0;
+    Signal s = noise(kLength, rng);
+    bandpass(s, 500.0, 0.7);
+    Signal gust = tone(kLength, 1.0 / 7.0);
+    for (size_t i = 0; i < s.size(); ++i) {
+        s[i] *= 0.55f + 0.45f * gust[i];
+    }
+    for (const double at : {3.0, 9.5}) {
+        for (int h = 0; h < 2; ++h) {
+            Signal hoot = sweep(0.35, 420.0, 380.0);
+            swell(hoot, 0.05, 0.2);
+            mix(s, hoot, at + h * 0.5, 0.25);
+        }
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal crickets(Rng& rng) {
+    // Crickets: chirps of a high carrier pulsing in threes, a few insects out of step.
+    constexpr double kLength = 6.0;
+    Signal s = silence(kLength);
+    for (int insect = 0; insect < 3; ++insect) {
+        const double hz = rng.range(4200.0, 5200.0);
+        const double offset = rng.range(0.0, 0.4);
+        for (double t = offset; t < kLength - 0.3; t += rng.range(0.55, 0.8)) {
+            for (int p = 0; p < 3; ++p) {
+                Signal chirp = tone(0.03, hz);
+                swell(chirp, 0.005, 0.015);
+                mix(s, chirp, t + p * 0.045, 0.3);
+            }
+        }
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal forest(Rng& rng) {
+    // The wood beyond the yard: leaves rustling, a creaking branch, a bird now and then.
+    constexpr double kLength = 10.0;
+    Signal s = grains(kLength, 200.0, 0.006, rng);
+    highpass(s, 1800.0);
+    lowpass(s, 6000.0);
+    Signal branch = creakOf(1.2, 20.0, 35.0, 300.0, rng);
+    mix(s, branch, 4.0, 0.4);
+    for (const double at : {1.5, 6.8}) {
+        Signal bird = vibrato(0.4, 2600.0, 3200.0, 18.0, 1.0);
+        swell(bird, 0.02, 0.15);
+        mix(s, bird, at, 0.2);
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal generatorStart(Rng& rng) {
+    // The pull cord and the engine catching: three coughs, then it roars up.
+    Signal s = silence(2.0);
+    for (int i = 0; i < 3; ++i) {
+        Signal cough = thump(55.0, 0.2, 700.0, rng);
+        mix(s, cough, 0.2 + i * 0.35, 0.8);
+    }
+    Signal engine = sweep(1.0, 20.0, 38.0, Wave::Saw);
+    lowpass(engine, 500.0, 2.0);
+    swell(engine, 0.5, 0.1);
+    mix(s, engine, 1.0, 0.8);
+    saturate(s, 2.0);
+    return s;
+}
+
+Signal generatorRun(Rng& rng) {
+    // A running generator: a steady two-stroke chug with rattling panels; loops.
+    constexpr double kLength = 2.0;
+    Signal s = tone(kLength, 38.0, Wave::Saw);
+    lowpass(s, 400.0, 2.0);
+    Signal rattle = noise(kLength, rng);
+    bandpass(rattle, 1900.0, 4.0);
+    Signal beat = tone(kLength, 19.0, Wave::Square);
+    for (size_t i = 0; i < rattle.size(); ++i) {
+        rattle[i] *= 0.5f + 0.5f * beat[i];
+    }
+    mix(s, rattle, 0, 0.25);
+    saturate(s, 1.5);
+    return s;
+}
+
+Signal recordScary(Rng& rng) {
+    // An old record: crackle and a slow, warbling, out-of-tune lullaby.
+    constexpr double kLength = 8.0;
+    Signal s = grains(kLength, 30.0, 0.002, rng);
+    highpass(s, 2000.0);
+    gain(s, 0.4);
+    const std::array<double, 8> tune{0, 3, 7, 5, 3, 2, 0, -2};
+    for (size_t i = 0; i < tune.size(); ++i) {
+        Signal n =
+            vibrato(1.0, note(220.0, tune[i]), note(212.0, tune[i]), 4.0, 0.3, Wave::Triangle);
+        swell(n, 0.05, 0.4);
+        bandpass(n, 900.0, 1.0);
+        mix(s, n, static_cast<double>(i) * 0.95, 0.6);
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal swordSwing(Rng& rng) {
+    // A blade through the air: a fast band of noise sweeping up and down.
+    Signal s = noise(0.4, rng);
+    sweepBandpass(s, 600.0, 3000.0, 5.0);
+    swell(s, 0.15, 0.2);
+    return s;
+}
+
+Signal painGrunt(Rng& rng) {
+    // A creature hurt: a short falling growl.
+    Signal voice = vibrato(0.45, 180.0, 120.0, 9.0, 0.8, Wave::Saw);
+    bandpass(voice, 600.0, 3.0);
+    Signal rasp = noise(0.45, rng);
+    bandpass(rasp, 1200.0, 2.0);
+    mix(voice, rasp, 0, 0.2);
+    swell(voice, 0.02, 0.25);
+    saturate(voice, 2.0);
+    return voice;
+}
+
+Signal dieGroan(Rng& rng) {
+    // A creature dying: a long groan that sinks and rattles out.
+    Signal voice = vibrato(1.8, 150.0, 60.0, 4.0, 1.0, Wave::Saw);
+    bandpass(voice, 450.0, 2.5);
+    Signal rasp = grains(1.8, 30.0, 0.01, rng);
+    lowpass(rasp, 900.0);
+    mix(voice, rasp, 0, 0.3);
+    swell(voice, 0.1, 1.0);
+    return voice;
+}
+
 // ---- the table: one line per clip -------------------------------------------------------------
 
 constexpr Recipe kRecipes[] = {
@@ -496,6 +725,22 @@ constexpr Recipe kRecipes[] = {
     {"music_chase", musicChase, 0.7},
     {"ambienceHouse", ambienceHouse, 0.5},
     {"creak", creak},
+    {"trapRelease", trapRelease},
+    {"trapReleaseOrganic", trapReleaseOrganic},
+    {"freezeHiss", freezeHiss, 0.8},
+    {"iceBreak", iceBreak},
+    {"explosion", explosion, 0.95},
+    {"plankOff", plankOff},
+    {"guillotineCut", guillotineCut},
+    {"nightAmbience", nightAmbience, 0.5},
+    {"crickets", crickets, 0.5},
+    {"forest", forest, 0.5},
+    {"generatorStart", generatorStart, 0.8},
+    {"generatorRun", generatorRun, 0.6},
+    {"recordScary", recordScary, 0.7},
+    {"swordSwing", swordSwing},
+    {"painGrunt", painGrunt},
+    {"dieGroan", dieGroan},
 };
 
 } // namespace

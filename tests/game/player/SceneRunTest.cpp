@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
+#include "game/house/AreaTriggers.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -324,8 +325,9 @@ TEST_F(ShippedScene, TheGameControllerHoldsTheStoreyThePlayerIsOn) {
     const auto holders = world->findObjectsOfType<checkMapFloor>();
     ASSERT_EQ(holders.size(), 1u);
     EXPECT_EQ(&holders.front()->gameObject(), &at("GameController"));
+    // The player wakes upstairs, inside the upper storey's marker.
     EXPECT_FALSE(holders.front()->playerFloor1);
-    EXPECT_FALSE(holders.front()->playerFloor2);
+    EXPECT_TRUE(holders.front()->playerFloor2);
     EXPECT_FALSE(holders.front()->playerFloor3);
 }
 
@@ -533,10 +535,24 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
 
     int across = 0;
     std::vector<std::string> notWalked;
+    // Volumes that remove or switch off themselves when the player enters (the floor that gives
+    // way, the bats, the splash) give no exit; one walk may also set off another's on the way.
+    const auto removesItself = [](const GameObject& o) {
+        return o.getComponent<triggerFallFloor>() || o.getComponent<resetFloorTrigger>() ||
+               o.getComponent<plaskLjudTrigger>();
+    };
+    std::vector<Handle<BoxCollider>> zones;
     for (BoxCollider* zone : world->findObjectsOfType<BoxCollider>()) {
+        zones.push_back(zone->handleAs<BoxCollider>());
+    }
+    for (const Handle<BoxCollider>& handle : zones) {
+        BoxCollider* zone = handle.get();
+        if (!zone) {
+            continue;
+        }
         GameObject& o = zone->gameObject();
         if (!zone->isTrigger || zone->attachedRigidbody() || !o.activeInHierarchy() ||
-            !physics.layersCollide(o.layer(), at("Player").layer())) {
+            !physics.layersCollide(o.layer(), at("Player").layer()) || removesItself(o)) {
             continue;
         }
         // The get-out hint's trigger removes itself at the first entry: there is no exit to see.
@@ -579,12 +595,15 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         world->destroy(probe);
     }
     EXPECT_TRUE(enemy.vexaIsFollow);
-    EXPECT_GE(across, 20);
+    // Three volumes that were walked across here remove themselves now (the falling floor, the
+    // bats, the splash: tests/game/house/AreaTriggersTest.cpp has them).
+    EXPECT_GE(across, 19);
     // No level walk leaves these: the storey markers fill whole storeys inside the outer walls
     // (the stairs or a fall leave them), the fall zones lie under the attic's falling floor and in
     // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
-    // is behind its doors.
+    // is behind its doors, and the guillotine's volume lies on its block.
     const std::vector<std::string> unwalkable = {
+        "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
         "FallTimers/FallTimerAttic",
         "FallTimers/FallTimerWell",
