@@ -1,6 +1,7 @@
 #pragma once
 // The tags the look ray compares: the item kinds lying in the house and the targets the held
 // items are used on. The scene data tags its objects with these exact strings.
+#include <array>
 #include <string_view>
 
 namespace game::itemtags {
@@ -90,6 +91,27 @@ inline constexpr std::string_view birdseedplate = "birdseedplate";
 inline constexpr std::string_view sprint1 = "sprint1";
 inline constexpr std::string_view prisondoorlocked = "prisondoorlocked";
 inline constexpr std::string_view sprint2 = "sprint2";
+
+inline constexpr std::array kItems{
+    avbitare,      hammer,      vas,          vas2,         safekey,
+    exitkey,       hanglockkey, dpadlockCode, armborst,     arrow,
+    weaponkey,     screwdriver, plankawalk,   battery,      tb1,
+    tb2,           tb3,         tb4,          playhousekey, melon,
+    teddy,         kugg1,       kugg2,        message,      brunnsvevpickup,
+    shotgun,       ammo,        shotgunp1,    shotgunp2,    shotgunp3,
+    carkey,        topplock,    carbattery,   gascan,       wrench,
+    sparkplug,     meat,        specialkey,   book,         pepperspray,
+    remotecontrol, birdseed,    freezetrap};
+inline constexpr std::array kUses{bluekabel,      bluekabelcellar,  bluekabelvind,   planka,
+                                  plankavind,     exitdoor,         hanglock,        hanglockgarage,
+                                  phpadlock,      dpadlock,         batteryholder,   safedoor,
+                                  vapenskopdoor,  tavelbitar,       screw1,          screw2,
+                                  camera,         giljocutarea,     stortkugg,       brunn,
+                                  screwout1,      screwout2,        screwout3,       screwout4,
+                                  topplocksskruv, topplockPlace,    carbatteryPlace, fueltankPlace,
+                                  sparkplugPlace, platevind,        vind2lock,       bookplace,
+                                  spak,           lockmotor,        remoteLock,      birdseedplate,
+                                  sprint1,        prisondoorlocked, sprint2};
 
 // Tags the fall-through treats apart.
 inline constexpr std::string_view Untagged = "Untagged";

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/common/DoorTags.h"
 #include "game/common/HintTimer.h"
+#include "game/common/ItemClips.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
@@ -22,6 +23,8 @@
 #include "game/player/sprayPepper.h"
 
 namespace game {
+
+namespace c = itemclips;
 
 void PickUp::start() {
     layerMask = ~layerMask;
@@ -130,12 +133,12 @@ void PickUp::pickUpBranch(const ItemRow& row, engine::GameObject& hit) {
         auto& sounds = require<soundEffects>(*this, "soundHolder", soundHolder);
         if (oldShotgunLoaded) {
             ammo->setActive(true);
-            anim.play("Load");
+            anim.play(c::kShotgunLoad);
             shootButton->setActive(true);
             shootRay->setActive(true);
             sounds.loadedPickup();
         } else {
-            anim.play("OpenEmpty");
+            anim.play(c::kShotgunOpenEmpty);
             shootButton->setActive(false);
             shootRay->setActive(false);
             ammo->setActive(false);
@@ -233,7 +236,7 @@ void PickUp::pickUpShell(engine::GameObject& hit) {
     shootButton->setActive(true);
     shootRay->setActive(true);
     ammo->setActive(true);
-    require<engine::Animation>(*this, "oldShotgunAnim", oldShotgunAnim).play("Load");
+    require<engine::Animation>(*this, "oldShotgunAnim", oldShotgunAnim).play(c::kShotgunLoad);
     mittenRing->setActive(false);
     AmmoText->setActive(false);
     oneShot(plockaUppObject);

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/DoorTags.h"
+#include "game/common/ItemClips.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
@@ -22,6 +23,8 @@
 #include "game/player/playerVevar.h"
 
 namespace game {
+
+namespace c = itemclips;
 
 namespace {
 namespace t = itemtags;
@@ -245,7 +248,7 @@ void PickUp::useHanglock(engine::GameObject& hit) {
 
 void PickUp::useDpadlock(engine::GameObject& hit) {
     hitBodyFalls(hit);
-    playOn(*this, "DdoorLock", DdoorLock.get(), "DlockAnim");
+    playOn(*this, "DdoorLock", DdoorLock.get(), c::kCodeLockOpen);
     exitDoor(*this).DpadlockBort = true;
     oneShot(klippKabel);
     hit.setTag(std::string(t::Untagged));
@@ -256,13 +259,13 @@ void PickUp::missBatteryholder(engine::GameObject&) {
     textTimerOnOff = true;
     NeedbatteryText->setActive(true);
     textTimer = 0;
-    playOn(*this, "batterySpak", batterySpak.get(), "BattSpakNotOK");
+    playOn(*this, "batterySpak", batterySpak.get(), c::kBatteryLeverNotOk);
 }
 
 void PickUp::useBatteryholder(engine::GameObject& hit) {
-    playOn(*this, "the object looked at", &hit, "BatteryLockOpen");
+    playOn(*this, "the object looked at", &hit, c::kBatteryLockOpen);
     exitDoor(*this).batteryLockOk = true;
-    playOn(*this, "batterySpak", batterySpak.get(), "BattSpakOK");
+    playOn(*this, "batterySpak", batterySpak.get(), c::kBatteryLeverOk);
     consume(&HandRefs::battery, &InventoryController::havebattery, false);
     batteryOnPlace->setActive(true);
     oneShot(placeBattery);
@@ -270,7 +273,7 @@ void PickUp::useBatteryholder(engine::GameObject& hit) {
 }
 
 void PickUp::useSpak(engine::GameObject& hit) {
-    playOn(*this, "the object looked at", &hit, "Spak");
+    playOn(*this, "the object looked at", &hit, c::kLeverLockOpen);
     hit.setTag(std::string(t::Untagged));
     exitDoor(*this).extremeLockOk = true;
     extremeLockOn->setActive(false);
@@ -339,7 +342,7 @@ void PickUp::useFueltankPlace(engine::GameObject&) {
 
 void PickUp::useBluekabelvind(engine::GameObject&) {
     oneShot(klippKabel);
-    require<engine::Animation>(*this, "fan", fan).stop("FanSpinn");
+    require<engine::Animation>(*this, "fan", fan).stop(c::kFanSpin);
     fanCollider->setActive(false);
 }
 
@@ -362,20 +365,20 @@ void PickUp::usePhpadlock(engine::GameObject& hit) {
 }
 
 void PickUp::useSafedoor(engine::GameObject& hit) {
-    playOn(*this, "the object looked at", &hit, "safeDoorOpen");
+    playOn(*this, "the object looked at", &hit, c::kSafeDoorOpen);
     hit.setTag(std::string(t::Untagged));
     oneShot(safeDoorOpen);
 }
 
 void PickUp::useVapenskopdoor(engine::GameObject& hit) {
-    playOn(*this, "the object looked at", &hit, "VapenDoorOpen");
+    playOn(*this, "the object looked at", &hit, c::kWeaponCabinetOpen);
     hit.setTag(std::string(t::Untagged));
     oneShot(vapenDoorOpen);
 }
 
 void PickUp::useVind2lock(engine::GameObject& hit) {
-    playOn(*this, "specialkeyLock", specialkeyLock.get(), "vind2LockOpen");
-    playOn(*this, "specialkeyDoor", specialkeyDoor.get(), "vind2DoorOpen");
+    playOn(*this, "specialkeyLock", specialkeyLock.get(), c::kAtticLockOpen);
+    playOn(*this, "specialkeyDoor", specialkeyDoor.get(), c::kAtticDoorOpen);
     require<engine::AudioSource>(*this, "specialkeyLock", specialkeyLock)
         .playOneShot(vind2Lockopen);
     require<engine::AudioSource>(*this, "specialkeyDoor", specialkeyDoor)
@@ -399,7 +402,7 @@ void PickUp::useCamera(engine::GameObject& hit) {
 
 void PickUp::useScrew(engine::GameObject& hit) {
     const bool first = hit.tag() == t::screw1;
-    playOn(*this, "the object looked at", &hit, first ? "Screw1Open" : "Screw2Open");
+    playOn(*this, "the object looked at", &hit, first ? c::kScrew1Out : c::kScrew2Out);
     hit.setTag(std::string(t::Untagged));
     peers::set(*this, "skruvPlatta", *skruvPlatta, "skruvplatta", first ? "skruv1" : "skruv2",
                true);
@@ -412,7 +415,7 @@ void PickUp::useScrewout(engine::GameObject& hit) {
     static constexpr std::array<const char*, 4> kBort{"Screw1Bort", "Screw2Bort", "Screw3Bort",
                                                       "Screw4Bort"};
     const auto digit = static_cast<std::size_t>(hit.tag().back() - '1');
-    playOn(*this, "the object looked at", &hit, "ELscrew");
+    playOn(*this, "the object looked at", &hit, c::kOutdoorScrewOut);
     hit.setTag(std::string(t::Untagged));
     peers::set(*this, "skruvPlattaOutside", *skruvPlattaOutside, "skruvplattaOutside",
                kScrews[digit], true);
@@ -454,7 +457,7 @@ void PickUp::useStortkugg(engine::GameObject& hit) {
         consume(&HandRefs::kugg2, &InventoryController::havekugg2, true);
     }
     if (one ? kugg2OK : kugg1OK) {
-        playOn(*this, "playHouseLucka", playHouseLucka.get(), "openToyLock");
+        playOn(*this, "playHouseLucka", playHouseLucka.get(), c::kToyLockOpen);
         hit.setTag(std::string(t::Untagged));
     }
 }
@@ -480,7 +483,7 @@ void PickUp::usePlatevind(engine::GameObject& hit) {
 }
 
 void PickUp::useBookplace(engine::GameObject& hit) {
-    playOn(*this, "secretWall", secretWall.get(), "fakeWallMove");
+    playOn(*this, "secretWall", secretWall.get(), c::kFakeWallMove);
     bookInPlace->setActive(true);
     consume(&HandRefs::book, &InventoryController::havebook, false);
     hit.setTag(std::string(t::Untagged));
@@ -518,7 +521,7 @@ void PickUp::useBirdseedplate(engine::GameObject& hit) {
 
 void PickUp::useSprint(engine::GameObject& hit) {
     const bool first = hit.tag() == t::sprint1;
-    playOn(*this, "the object looked at", &hit, "sprintAnim");
+    playOn(*this, "the object looked at", &hit, c::kBoltPulled);
     hit.setTag(std::string(t::Untagged));
     peers::set(*this, "prisonDoor", *prisonDoor, "prisonDoorOpenClose",
                first ? "sprint1Bort" : "sprint2Bort", true);

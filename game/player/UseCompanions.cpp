@@ -4,13 +4,16 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/common/DoorTags.h"
+#include "game/common/ItemClips.h"
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
 
 namespace game {
 
+namespace c = itemclips;
+
 void sprintScript::update() {
-    if (sprintGone || !requireBeside<engine::Animation>(*this).isPlaying("sprintAnim")) {
+    if (sprintGone || !requireBeside<engine::Animation>(*this).isPlaying(c::kBoltPulled)) {
         return;
     }
     sprintGone = true;

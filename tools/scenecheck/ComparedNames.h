@@ -9,6 +9,8 @@
 #include "game/common/DoorClips.h"
 #include "game/common/DoorTags.h"
 #include "game/common/FloorTags.h"
+#include "game/common/ItemClips.h"
+#include "game/common/ItemTags.h"
 #include "game/common/NoiseTarget.h"
 
 namespace scenecheck {
@@ -48,17 +50,26 @@ inline std::vector<ComparedName> comparedNames() {
     for (std::string_view v : game::doorclips::kAll) {
         out.push_back({NameKind::Clip, v, "game/common/DoorClips.h"});
     }
+    for (std::string_view v : game::itemtags::kItems) {
+        out.push_back({NameKind::Tag, v, "game/common/ItemTags.h"});
+    }
+    for (std::string_view v : game::itemtags::kUses) {
+        out.push_back({NameKind::Tag, v, "game/common/ItemTags.h"});
+    }
+    for (std::string_view v : game::itemclips::kAll) {
+        out.push_back({NameKind::Clip, v, "game/common/ItemClips.h"});
+    }
     return out;
 }
 
 // Compared in code for features that are not built yet, so no scene holds them: no door of the
-// house starts as an unlocked small door or a barred sauna door, and the thrown lure objects come
-// with the items. Each comes off this list in the change that puts it into a scene; the check
-// fails on a listed name that a scene holds, so the list cannot go stale.
-inline constexpr std::array<std::string_view, 3> kExpectedMissing{
-    game::doortags::kSmallClosed,
-    game::doortags::kSaunaLocked,
-    game::kNoiseObjectTag,
+// house starts as an unlocked small door or a barred sauna door, the thrown lure objects come
+// with the items, and the cage's bolts and door take their tags when the cage shuts on the
+// player. Each comes off this list in the change that puts it into a scene; the check fails on a
+// listed name that a scene holds, so the list cannot go stale.
+inline constexpr std::array<std::string_view, 6> kExpectedMissing{
+    game::doortags::kSmallClosed, game::doortags::kSaunaLocked, game::kNoiseObjectTag,
+    game::itemtags::sprint1,      game::itemtags::sprint2,      game::itemtags::prisondoorlocked,
 };
 
 inline bool expectedMissing(std::string_view value) {
