@@ -185,6 +185,7 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
         bool I::*carried;
         const char* hand;
         std::function<void(ItemsInScene&)> check;
+        std::function<void(ItemsInScene&)> before = [](ItemsInScene&) {};
     };
     const std::vector<Case> cases = {
         {"the camera, with the hammer", "PrisonRoom/kamera", &I::haveHammare, "hammare",
@@ -301,12 +302,40 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
          [](ItemsInScene& t) {
              EXPECT_TRUE(t.shown("PlayerControls/ItemHints/NeedFindSwitchText"));
          }},
+        {"the camera broken from inside the cage", "PrisonRoom/kamera", &I::haveHammare, "hammare",
+         [](ItemsInScene& t) {
+             EXPECT_FALSE(t.shown("PrisonRoom/kamera"));
+             EXPECT_TRUE(t.shown("PrisonRoom/kameraBroken"));
+             EXPECT_TRUE(t.shown("PrisonRoom/PrisonCage/CameraSeeTrigger"));
+             EXPECT_FALSE(
+                 t.at("PrisonRoom/PrisonCage/Galler").getComponent<engine::Collider>()->enabled());
+             EXPECT_TRUE(t.shown("PrisonRoom/PrisonCage/GallerColliders"));
+         },
+         [](ItemsInScene& t) { t.ray().playerInPrison = true; }},
+        {"the spider's plate while the spider is away", "AtticWest/SpiderNestArea/platevind",
+         &I::havemeat, "meat",
+         [](ItemsInScene& t) {
+             EXPECT_TRUE(t.shown("AtticWest/SpiderNestArea/MeatOnPlate"));
+             EXPECT_FALSE(t.inv().havemeat);
+         },
+         [](ItemsInScene& t) { t.at("AtticWest/SpiderNestArea/Spider").setActive(false); }},
+        {"the painting frame while a hint runs: its hint keeps the running time", "UpperHall/Tavla",
+         nullptr, nullptr,
+         [](ItemsInScene& t) {
+             EXPECT_TRUE(t.shown("PlayerControls/ItemHints/missinTavelbitarText"));
+             EXPECT_GT(t.ray().textTimer, 1.5f);
+         },
+         [](ItemsInScene& t) {
+             t.ray().textTimerOnOff = true;
+             t.ray().textTimer = 1.5f;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.reset();
         world = vexa::makeWorld({VEXA_ASSETS, 1, true, nullptr});
         SetUp();
+        c.before(*this);
         useOn(c.target, c.carried, c.hand);
         c.check(*this);
         EXPECT_TRUE(errors().empty()) << joined(errors());
