@@ -18,7 +18,7 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 20> kPendingTypes{
+inline constexpr std::array<std::string_view, 21> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "FetchAds",
@@ -29,15 +29,16 @@ inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "bedButton3",
     "camLampBlink",
     "carFrontSensor",
+    "coffinButton",
+    "coffinButtonBackyard",
     "destroyCarDoor",
+    "insideCarButton",
     "placePlanka",
     "playerDead",
     "prisonDoorOpenClose",
-    "resetDay",
     "skruvplatta",
     "skruvplattaOutside",
     "spiderControll",
-    "startNewDay",
     "vevarBrunnLjud",
 };
 // clang-format on

@@ -5,6 +5,8 @@
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
+#include "game/daycycle/resetDay.h"
+#include "game/daycycle/startNewDay.h"
 
 namespace game {
 
@@ -20,6 +22,15 @@ void registerDaycycleTypes(engine::World& world) {
     PlayHouseLock::registerType(world);
     PressNoThanks::registerType(world);
     ExtraLockPlaceLjud::registerType(world);
+    startNewDay::registerType(world);
+    SoundEffectsPlayerInBed::registerType(world);
+    RandomKeyPlace::registerType(world);
+    RandomKofotPlace::registerType(world);
+    RandomDunkPlace::registerType(world);
+    CountBooks::registerType(world);
+    CountKeys::registerType(world);
+    BetweenScenesValues::registerType(world);
+    resetDay::registerType(world);
 }
 
 } // namespace game

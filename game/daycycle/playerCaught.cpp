@@ -185,8 +185,10 @@ void playerCaught::endTheDay() {
     explodingPlayer = false;
     vexaTakePlayer = false;
     spiderBitePlayer = false;
-    // Runs here, on the capture component; a day that is already ending ignores it.
-    startSequence(require<endDay>(*this, "gameController", gameController).EndDay());
+    // Runs on the end of day's own component, which stays active while the player object is
+    // switched off; a day that is already ending ignores it.
+    endDay& day = require<endDay>(*this, "gameController", gameController);
+    day.startSequence(day.EndDay());
 }
 
 // ---- the deaths ---------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
+#include "game/daycycle/resetDay.h"
+#include "game/daycycle/startNewDay.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
@@ -152,9 +154,9 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
     me.startSequence(
         require<furnitureControlls>(me, "furnitureHolder", me.furnitureHolder).cleanUp());
-    if (engine::GameObject* days = me.daysCountHolder.get()) {
-        peers::call(me, "daysCountHolder", *days, "startNewDay", "newDay");
-        peers::call(me, "daysCountHolder", *days, "resetDay", "resetDays");
+    if (me.daysCountHolder.get()) {
+        me.startSequence(require<startNewDay>(me, "daysCountHolder", me.daysCountHolder).newDay());
+        require<resetDay>(me, "daysCountHolder", me.daysCountHolder).resetDays();
     }
     me.beartrapDestroy();
 }

@@ -16,6 +16,7 @@
 #include "game/common/Require.h"
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
+#include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
@@ -487,7 +488,7 @@ void PickUp::useBookplace(engine::GameObject& hit) {
     bookInPlace->setActive(true);
     consume(&HandRefs::book, &InventoryController::havebook, false);
     hit.setTag(std::string(t::Untagged));
-    peers::set(*this, "gameController", *gameController, "startNewDay", "orlithMomAppeard", true);
+    require<startNewDay>(*this, "gameController", gameController).orlithMomAppeard = true;
     // A knocked-out enemy is left where it lies: moving it would end the knock-out's own
     // sequence, the sauna's among them, and it would never come back.
     const auto& enemy = require<EnemyAIVexa>(*this, "Vexa", Vexa);
@@ -528,9 +529,7 @@ void PickUp::useSprint(engine::GameObject& hit) {
 }
 
 void PickUp::useTavelbitar(engine::GameObject&) {
-    if (peers::get(*this, "gameController", *gameController, "startNewDay", "allaTavelbitarOnPlace",
-                   false)
-            .get<bool>()) {
+    if (require<startNewDay>(*this, "gameController", gameController).allaTavelbitarOnPlace) {
         pickUpButton->setActive(false);
         mittenRing->setActive(false);
         return;

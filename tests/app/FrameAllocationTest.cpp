@@ -119,7 +119,8 @@ TEST(FrameAllocations, TheSteadyFrameOfTheHouseWithThePlayerWalkingAllocatesNoth
     engine::LogCapture log(world->log());
 
     // To and fro: the stick forward for two seconds, then back. Settling in covers both ways
-    // twice, so every buffer has met its steady size.
+    // twice, so every buffer has met its steady size, and lasts past the day-1 wake-up, whose
+    // caption fades and first sounds are the game's start rather than its steady frame.
     auto& input = world->service<engine::Input>();
     int frame = 0;
     auto step = [&] {
@@ -129,7 +130,7 @@ TEST(FrameAllocations, TheSteadyFrameOfTheHouseWithThePlayerWalkingAllocatesNoth
         ++frame;
         world->frame(1.0 / 60.0);
     };
-    for (int i = 0; i < 8 * 60; ++i) {
+    for (int i = 0; i < 24 * 60; ++i) {
         step();
     }
     const engine::Vec3 playerWas = player->transform().position();

@@ -14,6 +14,7 @@
 #include "game/common/HintTimer.h"
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
+#include "game/daycycle/startNewDay.h"
 #include "game/house/openDoors.h"
 #include "game/player/HandButtons.h"
 #include "game/player/InventoryController.h"
@@ -615,6 +616,8 @@ TEST_F(Items, TheBookPlaceMovesOnlyAnAbleEnemyHome) {
         game::EnemyAIVexa& enemy = r.enemy();
         enemy.hitByArrow = enemy.hitByPepper = enemy.freeze = enemy.bastuKilled = false;
         c.knock(enemy);
+        auto& days = *r.at("GameController").getComponent<game::startNewDay>();
+        days.orlithMomAppeard = false;
         use("book");
         GameObject& slot = place("bookplace");
         r.frame();
@@ -625,8 +628,8 @@ TEST_F(Items, TheBookPlaceMovesOnlyAnAbleEnemyHome) {
         EXPECT_EQ(slot.tag(), "Untagged");
         EXPECT_FALSE(inv().havebook);
         EXPECT_TRUE(shown.activeSelf());
-        // The day cycle is told the second figure may appear (its owner is not built yet).
-        EXPECT_TRUE(r.log->contains("skips orlithMomAppeard"));
+        // The day cycle is told the second figure may appear.
+        EXPECT_TRUE(days.orlithMomAppeard);
         r.w().destroy(slot);
         r.frame();
     }

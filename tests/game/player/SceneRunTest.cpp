@@ -448,13 +448,34 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     auto& physics = world->service<PhysicsWorld>();
     auto& capsule = *at("Player").getComponent<CharacterController>();
     const Vec3 enemyStart = at("VexaParent").transform().position();
+    // She is kept away from the player, also right after a walk puts the player beside her, at
+    // the patrol point farthest from the player: a catch would end the day and put the player to
+    // bed.
+    std::vector<Vec3> away{enemyStart};
+    for (int i = 1; i <= 16; ++i) {
+        if (GameObject* nav = world->find("Nav" + std::to_string(i))) {
+            away.push_back(nav->transform().position());
+        }
+    }
+    auto keepAway = [&] {
+        const Vec3 player = body().position();
+        if (glm::distance(enemy.transform().position(), player) >= 8) {
+            return;
+        }
+        Vec3 best = away.front();
+        for (const Vec3& p : away) {
+            if (glm::distance(p, player) > glm::distance(best, player)) {
+                best = p;
+            }
+        }
+        enemy.navComponent->warp(best);
+    };
     auto step = [&] {
         enemy.seePlayer = true;
         controller().setSpeeds(5, 4, 5); // traps and freezes would hold the player
+        keepAway();
         world->frame(0.02);
-        if (glm::distance(enemy.transform().position(), body().position()) < 8) {
-            enemy.navComponent->warp(enemyStart);
-        }
+        keepAway();
     };
     for (int i = 0; i < 1000; ++i) {
         step();
