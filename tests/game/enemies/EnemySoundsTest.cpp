@@ -25,7 +25,12 @@ TEST(EnemySounds, AnEmptyStartSoundListPlaysNothingAndASingleClipAlwaysPlays) {
 
     voice.startVexaSound();
     steps.step();
+    // Emptied after it held a clip (the storage stays): still nothing to pick from.
+    voice.Glaugh = {world->service<AudioService>().clip("creak")};
+    voice.Glaugh.clear();
+    voice.startVexaSound();
     EXPECT_EQ(backend.count(AudioEvent::Kind::Play), 0u);
+    EXPECT_EQ(source.clip.name, "");
 
     voice.Glaugh = {world->service<AudioService>().clip("creak")};
     for (int i = 0; i < 5; ++i) {

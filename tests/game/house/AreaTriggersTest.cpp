@@ -1,5 +1,5 @@
-// The house's trigger volumes: the sauna, the storey markers, the floor that gives way, the bats and
-// the splash with its re-arming volume.
+// The house's trigger volumes: the sauna, the storey markers, the floor that gives way, the bats
+// and the splash with its re-arming volume.
 #include <gtest/gtest.h>
 
 #include "app/Runtime.h"

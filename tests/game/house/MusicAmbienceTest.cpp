@@ -37,7 +37,9 @@ struct Music : ::testing::Test {
         o.transform().setPosition({120, 50, 0});
         other = &o.addComponent<BoxCollider>();
     }
-    AssetRef<AudioClip> clip(const std::string& name) { return w().service<AudioService>().clip(name); }
+    AssetRef<AudioClip> clip(const std::string& name) {
+        return w().service<AudioService>().clip(name);
+    }
     AudioSource& source(const std::string& name, const std::string& clipName, float volume) {
         auto& o = w().createObject(name);
         auto& s = o.addComponent<AudioSource>();
@@ -81,11 +83,11 @@ TEST_F(Music, TheHuntMusicRisesDucksTheMusicAndGivesItBack) {
         bool huntPlays, musicPlays;
     };
     const Row rows[] = {
-        {1.5, 0.3f, 0.1f, true, true},   // hunt +0.3/s, music -0.2/s
-        {2.5, 0.5f, 0.0f, true, false},  // full; the music faded out and stopped
-        {3.5, 0.4f, 0.2f, true, true},   // hunt over at 2.5: -0.1/s; the music +0.2/s from 0
-        {4.5, 0.3f, 0.3f, true, true},   // the music is back at its level
-        {7.6, 0.0f, 0.3f, false, true},  // 5 s from 0.5: the hunt music has stopped
+        {1.5, 0.3f, 0.1f, true, true},  // hunt +0.3/s, music -0.2/s
+        {2.5, 0.5f, 0.0f, true, false}, // full; the music faded out and stopped
+        {3.5, 0.4f, 0.2f, true, true},  // hunt over at 2.5: -0.1/s; the music +0.2/s from 0
+        {4.5, 0.3f, 0.3f, true, true},  // the music is back at its level
+        {7.6, 0.0f, 0.3f, false, true}, // 5 s from 0.5: the hunt music has stopped
     };
     for (const Row& r : rows) {
         runTo(r.at);
@@ -161,12 +163,14 @@ TEST_F(Music, TheNightAmbienceOpensAtItsHighLevelAndFollowsItsVolumes) {
     };
     const Row rows[] = {
         {4.0, 0.2f, nullptr},
-        {8.1, 0.4f, [](Music& m, TriggerNightSoundLow& l, TriggerNightSoundHigh&) {
+        {8.1, 0.4f,
+         [](Music& m, TriggerNightSoundLow& l, TriggerNightSoundHigh&) {
              l.onTriggerEnter(*m.other); // only the player
              l.onTriggerEnter(*m.player);
          }},
         {8.4, 0.28f, nullptr},
-        {8.8, 0.15f, [](Music& m, TriggerNightSoundLow&, TriggerNightSoundHigh& h) {
+        {8.8, 0.15f,
+         [](Music& m, TriggerNightSoundLow&, TriggerNightSoundHigh& h) {
              h.onTriggerEnter(*m.player);
          }},
         {9.1, 0.27f, nullptr},
