@@ -18,12 +18,11 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 21> kPendingTypes{
+inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "FetchAds",
     "PlayerWindowController",
-    "TextInactivate",
     "bedButton",
     "bedButton2",
     "bedButton3",

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemyAIVexa.h"
@@ -17,6 +16,7 @@
 #include "game/player/Footsteps.h"
 #include "game/player/InventoryController.h"
 #include "game/player/PickUp.h"
+#include "game/shell/HintTexts.h"
 
 namespace game {
 
@@ -319,14 +319,15 @@ void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
         return;
     }
     needToGetOutText->setActive(true);
-    peers::set(*this, "needToGetOutText", *needToGetOutText, "TextInactivate", "travelDown", true);
+    require<TextInactivate>(*this, "needToGetOutText", needToGetOutText).travelDown = true;
     world().destroy(gameObject());
 }
 
 void NeedToGetOuttrigger::registerType(engine::World& world) {
     world.types()
         .add<NeedToGetOuttrigger>("NeedToGetOuttrigger")
-        .field("needToGetOutText", &NeedToGetOuttrigger::needToGetOutText);
+        .field("needToGetOutText", &NeedToGetOuttrigger::needToGetOutText)
+        .expects<TextInactivate>();
 }
 
 // ---- props without behaviour

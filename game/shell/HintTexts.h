@@ -37,4 +37,46 @@ public:
     static void registerType(engine::World& world);
 };
 
+// A hint that sinks slowly while it shows: from its start height it goes down 0.001 a frame (a
+// step per frame, not per second) for 3 s, then it is put back at its start height and hidden.
+// Its start step (setting the height and the show flag) runs only the first time its object is
+// active; a later showing sets `travelDown` itself.
+class TextInactivate : public engine::Component {
+public:
+    static constexpr float kStartHeight = 14.15f;
+    static constexpr float kShowSeconds = 3;
+    static constexpr float kStepPerFrame = 0.001f;
+
+    bool travelDown = false;
+    float timer = kShowSeconds;
+
+    void start() override;
+    void update() override;
+    static void registerType(engine::World& world);
+
+protected:
+    virtual float startHeight() const { return kStartHeight; }
+};
+
+// The same at another height.
+class TextInactive2 : public TextInactivate {
+public:
+    static constexpr float kStartHeight2 = 14.27f;
+    static void registerType(engine::World& world);
+
+protected:
+    float startHeight() const override { return kStartHeight2; }
+};
+
+// Destroys its object 3 s after it first became active.
+class DestroyText : public engine::Component {
+public:
+    static constexpr double kLifeSeconds = 3;
+    void start() override;
+    static void registerType(engine::World& world);
+
+private:
+    engine::Sequence destroyLater();
+};
+
 } // namespace game

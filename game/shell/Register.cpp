@@ -4,6 +4,7 @@
 #include "game/shell/Advertising.h"
 #include "game/shell/ArabicFix.h"
 #include "game/shell/Downloads.h"
+#include "game/shell/FrameRate.h"
 #include "game/shell/HintTexts.h"
 #include "game/shell/MenuButtons.h"
 #include "game/shell/MenuSounds.h"
@@ -54,6 +55,12 @@ void registerShellTypes(engine::World& world) {
     SaveSensitivityData::registerType(world);
     ArabicFix::registerType(world);
     registerAdTypes(world);
+    TextInactivate::registerType(world);
+    TextInactive2::registerType(world);
+    DestroyText::registerType(world);
+    FPS::registerType(world);
+    FPSDisplay::registerType(world);
+    TestFPS::registerType(world);
 }
 
 } // namespace game
