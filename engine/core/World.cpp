@@ -25,8 +25,16 @@ World::~World() {
 }
 
 void World::reportError(const Component& c, std::string_view what, std::string_view message) {
-    log_.error(std::string(shortTypeName(typeid(c).name())) + "." + std::string(what) + " on \"" +
-               c.gameObject().path() + "\": " + std::string(message));
+    std::string line = std::string(shortTypeName(typeid(c).name())) + "." + std::string(what) +
+                       " on \"" + c.gameObject().path() + "\": " + std::string(message);
+    // Bounded: errors whose text keeps changing are logged again once the memory is full.
+    constexpr size_t kRemembered = 1024;
+    if (reportedErrors_.size() >= kRemembered) {
+        reportedErrors_.clear();
+    }
+    if (reportedErrors_.insert(std::to_string(c.serial_) + ":" + line).second) {
+        log_.error(line);
+    }
 }
 
 // ---- objects ----------------------------------------------------------------------------------

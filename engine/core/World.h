@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -182,7 +183,9 @@ public:
 
     // ---- the frame
     void frame(double realSeconds);
-    // Runs a component callback, containing (and logging once) any error it raises.
+    // Runs a component callback, containing any error it raises. A component logs each distinct
+    // error (callback and text) once: a callback that fails every frame would bury everything
+    // else in the log.
     template <class F> void guarded(Component& c, const char* what, F&& f) {
         try {
             f();
@@ -231,6 +234,7 @@ private:
                             std::vector<std::pair<Component*, const Component*>>& pairs);
 
     Log log_;
+    std::unordered_set<std::string> reportedErrors_;
     Time time_;
     Random random_;
     TypeRegistry types_;

@@ -195,7 +195,8 @@ TEST(Lifecycle, KeptObjectsSurviveSceneLoadsAndLoadHappensAtFrameEnd) {
     EXPECT_NE(w.find("Other"), nullptr);
 }
 
-TEST(Lifecycle, ErrorsInCallbacksAreContainedAndLogged) {
+// Each distinct error is logged once, however many frames it recurs in.
+TEST(Lifecycle, ErrorsInCallbacksAreContainedAndLoggedOnce) {
     struct Faulty : Component {
         Handle<GameObject> missing;
         int after = 0;
@@ -208,10 +209,22 @@ TEST(Lifecycle, ErrorsInCallbacksAreContainedAndLogged) {
     LogCapture log(w.log());
     w.log().setStderrEnabled(false);
     auto& f = w.createObject("Broken").addComponent<Faulty>();
-    w.frame(0.02);
-    w.frame(0.02);
+    for (int i = 0; i < 50; ++i) {
+        w.frame(0.02);
+    }
     EXPECT_EQ(f.after, 0);
-    EXPECT_EQ(log.count("Faulty.update on \"Broken\": missing GameObject (never set)"), 2u);
+    EXPECT_EQ(log.count("Faulty.update on \"Broken\": missing GameObject (never set)"), 1u);
+    // Another object with the same fault, and the first one failing otherwise: logged too.
+    w.createObject("Also broken").addComponent<Faulty>();
+    GameObject& gone = w.createObject("Gone");
+    f.missing = gone.handle();
+    w.destroy(gone);
+    for (int i = 0; i < 50; ++i) {
+        w.frame(0.02);
+    }
+    EXPECT_EQ(log.count("Faulty.update on \"Also broken\": missing GameObject (never set)"), 1u);
+    EXPECT_EQ(log.count("Faulty.update on \"Broken\": missing GameObject"), 2u);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST(Lifecycle, RenamedAndRetaggedObjectsAreFoundByTheirNewNamesInCreationOrder) {
