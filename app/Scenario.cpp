@@ -122,6 +122,11 @@ std::string at(const std::string& name, int line) {
 
 } // namespace
 
+std::string clipped(std::string_view word) {
+    constexpr size_t kShown = 64;
+    return word.size() > kShown ? std::string(word.substr(0, kShown)) + "..." : std::string(word);
+}
+
 bool isKnownAxis(const std::string& name) {
     return std::any_of(std::begin(kAxes), std::end(kAxes),
                        [&](const char* a) { return name == a; });
@@ -153,7 +158,7 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         ScriptEvent e;
         e.line = number;
         if (!toDouble(w[0], e.time) || e.time < 0) {
-            return fail("a line starts with a time in seconds, got \"" + w[0] + "\"");
+            return fail("a line starts with a time in seconds, got \"" + clipped(w[0]) + "\"");
         }
         if (w.size() < 2) {
             return fail("missing command");
@@ -165,11 +170,11 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             }
         }
         if (!shape) {
-            return fail("unknown command \"" + w[1] + "\"");
+            return fail("unknown command \"" + clipped(w[1]) + "\"");
         }
         const size_t args = w.size() - 2;
         if (args < shape->minArgs || args > shape->maxArgs) {
-            return fail("\"" + w[1] + "\" takes " + std::to_string(shape->minArgs) +
+            return fail("\"" + clipped(w[1]) + "\" takes " + std::to_string(shape->minArgs) +
                         (shape->maxArgs > shape->minArgs ? " or more" : "") + " arguments, got " +
                         std::to_string(args));
         }
@@ -178,11 +183,12 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         case Kind::Axis:
             e.name = w[2];
             if (!isKnownAxis(e.name)) {
-                return fail("unknown axis \"" + e.name +
+                return fail("unknown axis \"" + clipped(e.name) +
                             "\" (Vertical, Horizontal, \"Mouse X\" or \"Mouse Y\")");
             }
             if (!toFloat(w[3], -1, 1, e.x)) {
-                return fail("axis value must be a number from -1 to 1, got \"" + w[3] + "\"");
+                return fail("axis value must be a number from -1 to 1, got \"" + clipped(w[3]) +
+                            "\"");
             }
             break;
         case Kind::Touch:
@@ -212,7 +218,7 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             }
             e.phase = w[3][0];
             if (!engine::isKeyName(e.name)) {
-                script.warnings.push_back(at(name, number) + "\"" + e.name +
+                script.warnings.push_back(at(name, number) + "\"" + clipped(e.name) +
                                           "\" is not a key name the window sends (\"w\", "
                                           "\"space\", \"left shift\"...)");
             }
@@ -220,7 +226,8 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         case Kind::Setting:
             e.name = w[2];
             if (!toInt(w[3], e.number)) {
-                return fail("setting KEY INTEGER (a 32-bit integer), got \"" + w[3] + "\"");
+                return fail("setting KEY INTEGER (a 32-bit integer), got \"" + clipped(w[3]) +
+                            "\"");
             }
             break;
         case Kind::Accel:
@@ -330,11 +337,12 @@ std::string checkScriptTargets(engine::World& world, const Script& script,
             o = others.find(e.name);
         }
         if (!o) {
-            return at(name, e.line) + "no object at \"" + e.name + "\"";
+            return at(name, e.line) + "no object at \"" + clipped(e.name) + "\"";
         }
         if (isButtonCommand(e.kind) && !o->getComponent<engine::Button>() &&
             !o->getComponent<engine::Toggle>() && !o->getComponent<engine::Dropdown>()) {
-            return at(name, e.line) + "\"" + e.name + "\" has no button, toggle or dropdown";
+            return at(name, e.line) + "\"" + clipped(e.name) +
+                   "\" has no button, toggle or dropdown";
         }
     }
     return {};
@@ -354,7 +362,7 @@ void applyEvent(engine::World& world, const ScriptEvent& e) {
         }
         if (!o) {
             world.log().error("script line " + std::to_string(e.line) + ": no object at \"" +
-                              e.name + "\" to place");
+                              clipped(e.name) + "\" to place");
             return;
         }
         o->transform().setPosition({e.x, e.y, e.z});
@@ -523,33 +531,36 @@ std::string checkWatch(engine::World& world, const std::string& expr) {
         return "";
     }
     if (expr.rfind("setting:", 0) == 0 || expr.rfind("exists:", 0) == 0) {
-        return expr.find(':') + 1 < expr.size() ? "" : "\"" + expr + "\" names nothing";
+        return expr.find(':') + 1 < expr.size() ? "" : "\"" + clipped(expr) + "\" names nothing";
     }
     if (expr.rfind("axis:", 0) == 0) {
-        return isKnownAxis(expr.substr(5)) ? "" : "unknown axis \"" + expr.substr(5) + "\"";
+        return isKnownAxis(expr.substr(5)) ? ""
+                                           : "unknown axis \"" + clipped(expr.substr(5)) + "\"";
     }
     const auto watch = splitFieldWatch(expr);
     if (!watch) {
-        return "\"" + expr +
+        return "\"" + clipped(expr) +
                "\" is not OBJECT_PATH/Component.field, setting:KEY, axis:NAME, exists:PATH or "
                "app:quit";
     }
     engine::GameObject* o = world.findByPath(watch->path);
     if (!o) {
-        return "no object at \"" + watch->path + "\"";
+        return "no object at \"" + clipped(watch->path) + "\"";
     }
     const std::string& field = watch->field;
     if (watch->component == "GameObject" || watch->component == "Transform") {
         const bool known = watch->component == "GameObject" ? oneOf(field, kObjectFields)
                                                             : oneOf(field, kTransformFields);
-        return known ? "" : watch->component + " has no watchable field \"" + field + "\"";
+        return known ? ""
+                     : clipped(watch->component) + " has no watchable field \"" + clipped(field) +
+                           "\"";
     }
     engine::Component* c = o->getComponent(watch->component);
     if (!c) {
-        return "\"" + watch->path + "\" has no " + watch->component;
+        return "\"" + clipped(watch->path) + "\" has no " + clipped(watch->component);
     }
     if (field != "enabled" && !engine::readField(*c, field)) {
-        return watch->component + " has no field \"" + field + "\"";
+        return clipped(watch->component) + " has no field \"" + clipped(field) + "\"";
     }
     return {};
 }

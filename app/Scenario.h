@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,10 @@ struct Script {
     std::vector<ScriptEvent> events;   // in time order (a stable sort of the lines)
     std::vector<std::string> warnings; // "name:LINE: message", for lines that are run but odd
 };
+
+// A word from a script or the command line as a message shows it: the first 64 characters and
+// "..." when it is longer, so a runaway word (a whole file on one line) does not flood the error.
+std::string clipped(std::string_view word);
 
 // Parses a script; on a bad line returns nothing and sets `error` ("name:LINE: message").
 std::optional<Script> parseScript(const std::string& text, const std::string& name,

@@ -126,7 +126,7 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
                 return false;
             }
             if (!toNumber(v, out) || out < lo || out > hi) {
-                error = k + " needs " + range + ", got \"" + v + "\"";
+                error = k + " needs " + range + ", got \"" + vexa::clipped(v) + "\"";
                 return false;
             }
             return true;
@@ -162,8 +162,8 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             const char* end = s.data() + s.size();
             const auto [stop, ec] = std::from_chars(s.data(), end, a.seed);
             if (ec != std::errc() || stop != end) {
-                error =
-                    "--seed needs a whole number from 0 to 18446744073709551615, got \"" + s + "\"";
+                error = "--seed needs a whole number from 0 to 18446744073709551615, got \"" +
+                        vexa::clipped(s) + "\"";
                 return false;
             }
         } else if (k == "--settings") {
@@ -209,11 +209,11 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             }
             if (!toSize(s, a.width, a.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
-                        std::to_string(kMaxWindowSide) + ", got \"" + s + "\"";
+                        std::to_string(kMaxWindowSide) + ", got \"" + vexa::clipped(s) + "\"";
                 return false;
             }
         } else {
-            error = "unknown option " + k;
+            error = "unknown option " + vexa::clipped(k);
             return false;
         }
     }
@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& w : args.watches) {
         if (auto bad = vexa::checkWatch(*world, w); !bad.empty()) {
-            std::fprintf(stderr, "vexa: --watch %s: %s\n", w.c_str(), bad.c_str());
+            std::fprintf(stderr, "vexa: --watch %s: %s\n", vexa::clipped(w).c_str(), bad.c_str());
             return 2;
         }
     }

@@ -313,3 +313,41 @@ TEST(Scenario, ScriptErrorsNameTheLine) {
     EXPECT_EQ(ok->events[5].y, 1.45f);
     EXPECT_EQ(ok->warnings.size(), 1u); // line 3 comes before line 2
 }
+
+// A runaway word (a whole file on one line, a pasted blob) shows its first 64 characters in an
+// error, not all of it.
+TEST(Scenario, ErrorsShowTheStartOfALongWord) {
+    EXPECT_EQ(vexa::clipped(std::string(64, 'x')), std::string(64, 'x'));
+    EXPECT_EQ(vexa::clipped(std::string(65, 'x')), std::string(64, 'x') + "...");
+
+    const std::string word(200000, 'w');
+    const std::string shown = "\"" + std::string(64, 'w') + "...\"";
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {word + " back", "s:1: a line starts with a time in seconds, got " + shown},
+        {"1 " + word, "s:1: unknown command " + shown},
+        {"1 axis " + word + " 1",
+         "s:1: unknown axis " + shown + " (Vertical, Horizontal, \"Mouse X\" or \"Mouse Y\")"},
+        {"1 axis Vertical " + word, "s:1: axis value must be a number from -1 to 1, got " + shown},
+        {"1 setting DiffData " + word, "s:1: setting KEY INTEGER (a 32-bit integer), got " + shown},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(vexa::parseScript(c.text, "s", error).has_value());
+        EXPECT_EQ(error, c.error);
+    }
+
+    // On the command line: one argument may hold up to 128 kB.
+    const std::string arg(100000, '7');
+    for (const std::string flag : {"--seed", "--watch", "--size", "--dt"}) {
+        int status = 0;
+        const std::string err = runForErrors(kProbe + " --seconds 1 " + flag + " " + arg, status);
+        EXPECT_NE(status, 0) << flag;
+        EXPECT_NE(err.find(std::string(64, '7') + "..."), std::string::npos) << flag << "\n"
+                                                                             << err.substr(0, 300);
+        EXPECT_LT(err.find('\n'), 300u) << flag << "\n" << err.substr(0, 300); // then the usage
+    }
+}
