@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/World.h"
 
@@ -198,18 +199,38 @@ Json TypeInfo::defaults() const {
 TypeRegistry::TypeRegistry() = default;
 TypeRegistry::~TypeRegistry() = default;
 
-TypeInfo& TypeRegistry::obtain(std::type_index type, std::string name) {
-    if (auto it = byType_.find(type); it != byType_.end()) {
-        return *it->second;
+TypeInfo& TypeRegistry::obtain(std::type_index type, std::string name, bool implicit) {
+    const auto known = byType_.find(type);
+    if (known != byType_.end() && !implicit_.count(type)) {
+        const std::string& was = known->second->name;
+        throw std::logic_error("component type " + was + " is registered twice" +
+                               (was == name ? "" : " (again as " + name + ")"));
     }
-    auto info = std::make_unique<TypeInfo>();
+    if (const auto holder = byName_.find(name); !implicit && holder != byName_.end() &&
+                                                holder->second->cppType != type &&
+                                                !implicit_.count(holder->second->cppType)) {
+        throw std::logic_error("component type name " + name + " is taken by another type");
+    }
+    TypeInfo* info = nullptr;
+    if (known != byType_.end()) {
+        info = known->second;
+        implicit_.erase(type);
+        if (const auto it = byName_.find(info->name); it != byName_.end() && it->second == info) {
+            byName_.erase(it);
+        }
+    } else {
+        auto owned = std::make_unique<TypeInfo>();
+        owned->cppType = type;
+        info = owned.get();
+        types_.push_back(std::move(owned));
+        byType_[type] = info;
+    }
+    if (implicit) {
+        implicit_.insert(type);
+    }
     info->name = std::move(name);
-    info->cppType = type;
-    TypeInfo* raw = info.get();
-    types_.push_back(std::move(info));
-    byType_[type] = raw;
-    byName_[raw->name] = raw;
-    return *raw;
+    byName_[info->name] = info;
+    return *info;
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -473,30 +474,35 @@ public:
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
 
-    // Registers T under `name` (again: returns the existing registration, fields kept).
+    // Registers T under `name`. Throws std::logic_error when T is registered already or another
+    // registered type holds the name: two registrations would leave it to their order which one
+    // a scene gets.
     template <class T> TypeBuilder<T> add(std::string name) {
-        static_assert(std::is_base_of_v<Component, T>);
-        static_assert(std::is_default_constructible_v<T>, "components are created empty");
-        TypeInfo& info = obtain(std::type_index(typeid(T)), std::move(name));
-        if (!info.create) {
-            info.create = [] { return std::make_unique<T>(); };
-            info.phases = phasesOf<T>();
-        }
-        return TypeBuilder<T>(info);
+        return TypeBuilder<T>(make<T>(std::move(name), false));
     }
-    // Registration of T, registering it under its C++ name if nobody did.
+    // Registration of T. A component added before (or without) its type's registration gets one
+    // under its C++ name, which the registration takes over.
     template <class T> const TypeInfo& of() {
         if (const TypeInfo* t = find(std::type_index(typeid(T)))) {
             return *t;
         }
-        return add<T>(shortTypeName(typeid(T).name())).info();
+        return make<T>(shortTypeName(typeid(T).name()), true);
     }
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     std::vector<const TypeInfo*> all() const;
 
 private:
-    TypeInfo& obtain(std::type_index type, std::string name);
+    template <class T> TypeInfo& make(std::string name, bool implicit) {
+        static_assert(std::is_base_of_v<Component, T>);
+        static_assert(std::is_default_constructible_v<T>, "components are created empty");
+        TypeInfo& info = obtain(std::type_index(typeid(T)), std::move(name), implicit);
+        info.create = [] { return std::make_unique<T>(); };
+        info.phases = phasesOf<T>();
+        return info;
+    }
+    TypeInfo& obtain(std::type_index type, std::string name, bool implicit);
+    std::unordered_set<std::type_index> implicit_; // made by of(), not registered yet
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;

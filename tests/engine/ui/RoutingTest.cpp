@@ -292,7 +292,6 @@ namespace {
 TEST(LateUi, FindsCanvasesMadeBeforeItWasInstalled) {
     World world;
     auto& input = world.addService<Input>();
-    world.types().add<Canvas>("Canvas");
     GameObject& canvas = world.createObject("Canvas");
     canvas.addComponent<Canvas>();
     installUi(world, /*drawing=*/false);
