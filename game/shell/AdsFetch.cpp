@@ -186,9 +186,12 @@ void AppOpenAdManager::input() {
         return;
     }
     if (in->wentToBackground()) {
+        away_ = true;
         listener_(0);
     }
-    if (in->cameToForeground()) {
+    // A window that gets the focus at its launch has not come back from anywhere.
+    if (in->cameToForeground() && away_) {
+        away_ = false;
         listener_(1);
     }
 }

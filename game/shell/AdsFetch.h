@@ -71,13 +71,15 @@ public:
     void HandlePaidEvent(const std::string& currency, int64_t value);
 
     // The app-state notification: from the subscription on, each frame's background (0) and
-    // foreground (1) changes reach `listener`.
+    // foreground (1) changes reach `listener`; foreground only after a background, as the first
+    // focus of a launch is no return.
     void subscribe(std::function<void(int state)> listener);
     void input() override;
 
 private:
     engine::World& world_;
     std::function<void(int)> listener_;
+    bool away_ = false;
 };
 
 // Loads the first app-open ad and shows one each time the app comes back to the foreground.

@@ -123,6 +123,11 @@ TEST_F(AdsTest, TheAppOpenAdShowsOnReturnOnlyOffNetworkBWhenFreshAndNoneShows) {
     frames(2); // loaded
     ASSERT_TRUE(manager.IsAdAvailable());
 
+    // The window's first focus at the launch is no return to the foreground.
+    w->service<Input>().bringToForeground();
+    frames(2);
+    EXPECT_FALSE(ads.showing());
+
     settings.setInt("ads", 1); // network B: no app-open ad
     comeBack();
     EXPECT_FALSE(ads.showing());
