@@ -3,6 +3,7 @@
 // that includes the house and the enemy.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -120,6 +121,36 @@ TEST(EnemyInTheHouse, ANoiseInAnotherRoomBringsHerThere) {
     }
     EXPECT_LT(glm::distance(e.transform().position(), kitchen), 2.5f);
     EXPECT_TRUE(e.VexaSearching);
+}
+
+// The garage is reached from the house only through the steel door, which the enemy never opens.
+// Hunting a player who carries the teddy into the garage, she comes to the door and no further.
+TEST(EnemyInTheHouse, APlayerBehindTheLockedSteelDoorIsNotReached) {
+    House house(0, 5);
+    ASSERT_NE(house.enemy, nullptr);
+    game::EnemyAIVexa& e = *house.enemy;
+    for (int i = 0; i < 3; ++i) {
+        house.frame();
+    }
+    engine::GameObject& door = *house.world->findByPath("DiningRoom/SteelDoorHinge/SteelDoor");
+    ASSERT_EQ(door.tag(), "steeldoorLocked");
+    e.transform().setPosition({21, 0, 6});
+    ASSERT_TRUE(e.navComponent->warp({21, 0, 6}));
+    house.world->find("Player")->transform().setPosition({27, 1.45f, 4});
+    e.playerHaveTeddy = true;
+
+    bool atTheDoor = false;
+    float farthest = 0;
+    for (int step = 0; step < static_cast<int>(40.0 / engine::Time::kFixedDeltaTime); ++step) {
+        house.frame();
+        atTheDoor = atTheDoor || e.vexaSeeLockedDoor;
+        farthest = std::max(farthest, e.transform().position().x);
+        ASSERT_FALSE(e.playerGetCaught) << "caught through the door at step " << step;
+        ASSERT_EQ(door.tag(), "steeldoorLocked");
+    }
+    EXPECT_TRUE(e.vexaIsFollow) << "the teddy keeps her after the player";
+    EXPECT_TRUE(atTheDoor) << "she came to the door";
+    EXPECT_LT(farthest, 24.0f - 0.3f) << "the door's leaf stands at x = 24";
 }
 
 } // namespace

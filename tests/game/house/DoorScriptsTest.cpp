@@ -355,6 +355,31 @@ TEST(DoorScripts, ThePlayerPassesAMovingDoorAndMeetsItAgainAtRest) {
     EXPECT_GT(walk(-0.05f), 0.4f) << "back into its volume at rest: the leaf is solid again";
 }
 
+// The steel door, which the enemy never opens, keeps her out while it is locked; unlocked, and
+// a locked inner door (which she forces), it carves only as doors do.
+TEST(DoorScripts, TheSteelDoorBarsTheEnemysWayWhileLocked) {
+    struct Case {
+        const char* script;
+        const char* lockedTag;
+        const char* unlockedTag;
+        bool bars;
+    };
+    const Case cases[] = {
+        {"OpenCloseDoors", "steeldoorLocked", "innerdoorClosed", true},
+        {"OpenCloseDoors", "innerdoorLocked", "innerdoorClosed", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lockedTag);
+        Rig rig(c.script);
+        rig.door->setTag(c.lockedTag);
+        rig.frame();
+        EXPECT_EQ(rig.obstacle->carving, c.bars);
+        rig.door->setTag(c.unlockedTag);
+        rig.frame();
+        EXPECT_FALSE(rig.obstacle->carving);
+    }
+}
+
 TEST(DoorScripts, PracticeFreesTheObstaclesOfTheInnerAndSmallDoorsOnly) {
     for (const auto& [script, freed] :
          {std::pair{"OpenCloseDoors", true}, std::pair{"OpenCloseDoorVind", true},
