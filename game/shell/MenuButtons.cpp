@@ -203,6 +203,7 @@ void ClickPlayButton::registerType(engine::World& world) {
         .add<T>("ClickPlayButton")
         .field("allButtons", &T::allButtons)
         .field("ljudHolder", &T::ljudHolder)
+        .expects<ButtonClicks>()
         .field("OptionButtons", &T::OptionButtons)
         .field("Menubackground", &T::Menubackground)
         .field("optionbackground", &T::optionbackground)
@@ -217,6 +218,7 @@ void ClickContinueButton2::registerType(engine::World& world) {
         .field("allButtons", &T::allButtons)
         .field("optionBackground", &T::optionBackground)
         .field("ljudHolder", &T::ljudHolder)
+        .expects<ButtonClicks>()
         .method("OpenLastMenu", &T::OpenLastMenu);
 }
 
@@ -226,6 +228,7 @@ void ClickContinueButton::registerType(engine::World& world) {
         .add<T>("ClickContinueButton")
         .field("LoadingScreen", &T::LoadingScreen)
         .field("ljudHolder", &T::ljudHolder)
+        .expects<ButtonClicks>()
         .field("button", &T::button)
         .field("btn1", &T::btn1)
         .method("TaskOnClick", &T::TaskOnClick);
@@ -236,6 +239,7 @@ void ClickMoregamesButton::registerType(engine::World& world) {
     world.types()
         .add<T>("ClickMoregamesButton")
         .field("ljudHolder", &T::ljudHolder)
+        .expects<ButtonClicks>()
         .field("btn1", &T::btn1)
         .method("TaskOnClick", &T::TaskOnClick);
 }
@@ -245,6 +249,7 @@ void clickQuitButton::registerType(engine::World& world) {
     world.types()
         .add<T>("clickQuitButton")
         .field("ljudHolder", &T::ljudHolder)
+        .expects<ButtonClicks>()
         .field("btn1", &T::btn1)
         .method("TaskOnClick", &T::TaskOnClick);
 }
@@ -256,6 +261,7 @@ void clickBeartrapMenu::registerType(engine::World& world) {
         .field("beartrapOpen", &T::beartrapOpen)
         .field("beartrapClose", &T::beartrapClose)
         .field("SoundHolder", &T::SoundHolder)
+        .expects<ButtonClicks>()
         .field("beartrapOK", &T::beartrapOK)
         .field("btn1", &T::btn1)
         .method("TaskOnClick", &T::TaskOnClick);

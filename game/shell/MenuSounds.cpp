@@ -3,6 +3,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/common/Require.h"
 #include "game/shell/ShellRefs.h"
 
@@ -100,7 +101,9 @@ void StartTrailer::registerType(engine::World& world) {
     world.types()
         .add<StartTrailer>("StartTrailer")
         .field("Cam1", &StartTrailer::Cam1)
-        .field("Cam2", &StartTrailer::Cam2);
+        .expects<engine::Camera>()
+        .field("Cam2", &StartTrailer::Cam2)
+        .expects<engine::Camera>();
 }
 
 } // namespace game

@@ -265,7 +265,8 @@ void ClickOnOffMusic::mirror() {
 void ClickOnOffMusic::registerType(engine::World& world) {
     world.types()
         .add<ClickOnOffMusic>("ClickOnOffMusic")
-        .field("musicHolder", &ClickOnOffMusic::musicHolder);
+        .field("musicHolder", &ClickOnOffMusic::musicHolder)
+        .expects<engine::AudioSource>();
 }
 
 // ---- music buttons
@@ -452,7 +453,8 @@ void SensitivitySlider::registerType(engine::World& world) {
     world.types()
         .add<SensitivitySlider>("SensitivitySlider")
         .field("hSliderValue", &SensitivitySlider::hSliderValue)
-        .field("savedValue", &SensitivitySlider::savedValue);
+        .field("savedValue", &SensitivitySlider::savedValue)
+        .expects<saveSensitivityData>();
 }
 
 void registerOptionWidgetTypes(engine::World& world) {
