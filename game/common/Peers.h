@@ -18,11 +18,12 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 20> kPendingTypes{
+inline constexpr std::array<std::string_view, 22> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "FetchAds",
     "PlayerWindowController",
+    "SkjutplattaDoor",
     "bedButton",
     "bedButton2",
     "bedButton3",
@@ -35,6 +36,7 @@ inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "placePlanka",
     "playerDead",
     "prisonDoorOpenClose",
+    "ratController",
     "skruvplatta",
     "skruvplattaOutside",
     "spiderControll",

@@ -13,12 +13,18 @@
 #include "game/player/StateHolders.h"
 #include "game/player/TouchKit.h"
 #include "game/player/UseCompanions.h"
+#include "game/player/UseRemote.h"
+#include "game/player/arrow.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/playerInBeartrap.h"
 #include "game/player/playerVevar.h"
 #include "game/player/pushRigidbody.h"
+#include "game/player/shootArrow.h"
+#include "game/player/shootGun.h"
+#include "game/player/shootSpiderButton.h"
 #include "game/player/sprayPepper.h"
+#include "game/player/teddy.h"
 
 namespace game {
 
@@ -54,6 +60,19 @@ void registerPlayerTypes(engine::World& world) {
     sprintScript::registerType(world);
     haveObjects::registerType(world);
     sprayPepper::registerType(world);
+    shootGun::registerType(world);
+    shootGunButton::registerType(world);
+    ShootArrow::registerType(world);
+    shootArrowButton::registerType(world);
+    arrowHit::registerType(world);
+    arrowFalls::registerType(world);
+    shootSpiderButton::registerType(world);
+    checkSprayCounter::registerType(world);
+    PepperSprayHit::registerType(world);
+    UseRemote::registerType(world);
+    remoteLocktrigger::registerType(world);
+    teddyInVagga::registerType(world);
+    teddyFalls::registerType(world);
 }
 
 } // namespace game
