@@ -18,10 +18,9 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 22> kPendingTypes{
+inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "AdsManager",
     "CrowControl",
-    "FetchAds",
     "PlayerWindowController",
     "SkjutplattaDoor",
     "bedButton",
@@ -34,7 +33,6 @@ inline constexpr std::array<std::string_view, 22> kPendingTypes{
     "destroyCarDoor",
     "insideCarButton",
     "placePlanka",
-    "playerDead",
     "prisonDoorOpenClose",
     "ratController",
     "skruvplatta",

@@ -5,6 +5,7 @@
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
+#include "game/daycycle/playerDead.h"
 #include "game/daycycle/resetDay.h"
 #include "game/daycycle/startNewDay.h"
 
@@ -31,6 +32,10 @@ void registerDaycycleTypes(engine::World& world) {
     CountKeys::registerType(world);
     BetweenScenesValues::registerType(world);
     resetDay::registerType(world);
+    playerDead::registerType(world);
+    GameOverScene4::registerType(world);
+    endSound::registerType(world);
+    gameOverScenes::registerType(world);
 }
 
 } // namespace game

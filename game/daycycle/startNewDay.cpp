@@ -18,6 +18,7 @@
 #include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/endDay.h"
+#include "game/daycycle/playerDead.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/backgroundSound.h"
 #include "game/player/FPSControllerNEW.h"
@@ -425,7 +426,8 @@ void startNewDay::daysOut() {
         return;
     }
     if (setting(w, keys::DiffData) == static_cast<int>(Difficulty::Practice)) {
-        peers::call(*this, "gameController", *controller, "playerDead", "gameOverNoVexa");
+        startSequence(
+            require<playerDead>(*this, "gameController", gameController).gameOverNoVexa());
         return;
     }
     engine::Settings& settings = w.service<engine::Settings>();
@@ -435,9 +437,21 @@ void startNewDay::daysOut() {
     }
     // The next game's scene is stored before this one starts.
     settings.setInt(keys::DiffGOsceneData, choice->stored);
-    static constexpr const char* kScenes[] = {"", "startEndScene", "startEndScene2",
-                                              "startEndScene3", "startEndScene4"};
-    peers::call(*this, "gameController", *controller, "playerDead", kScenes[choice->scene]);
+    playerDead& scenes = require<playerDead>(*this, "gameController", gameController);
+    switch (choice->scene) {
+    case 1:
+        startSequence(scenes.startEndScene());
+        break;
+    case 2:
+        startSequence(scenes.startEndScene2());
+        break;
+    case 3:
+        startSequence(scenes.startEndScene3());
+        break;
+    default:
+        scenes.startEndScene4();
+        break;
+    }
 }
 
 engine::Sequence startNewDay::newDay() {
@@ -748,7 +762,7 @@ void CountBooks::update() {
         findAllBooks = true;
         if (engine::GameObject* sign = allaBooksSkylt.get()) {
             sign->setActive(true);
-            peers::set(*this, "allaBooksSkylt", *sign, "TextInactivate", "travelDown", true);
+            require<TextInactivate>(*this, "allaBooksSkylt", allaBooksSkylt).travelDown = true;
         }
     }
 }
@@ -764,6 +778,7 @@ void CountBooks::registerType(engine::World& world) {
         .field("bookText", &CountBooks::bookText)
         .field("findAllBooks", &CountBooks::findAllBooks)
         .field("allaBooksSkylt", &CountBooks::allaBooksSkylt)
+        .expects<TextInactivate>()
         .method("countUpBooks", &CountBooks::countUpBooks);
 }
 

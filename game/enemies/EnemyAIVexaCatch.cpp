@@ -12,6 +12,7 @@
 #include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/playerCaught.h"
+#include "game/daycycle/playerDead.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Steering.h"
@@ -215,9 +216,7 @@ Notice goneNotice(const EnemyAIVexa& e, int difficulty, bool shot) {
 void placeBodyCopy(EnemyAIVexa& e, const EnemyAIVexa::Point& templ, bool shot) {
     engine::World& w = e.world();
     // Once the first game-over cut scene runs, the enemy stays as it is.
-    const engine::Json ending =
-        peers::get(e, "gameController", *e.gameController, "playerDead", "endSceneRunning", false);
-    if (ending.is_boolean() && ending.get<bool>()) {
+    if (require<playerDead>(e, "gameController", e.gameController).endSceneRunning) {
         return;
     }
     w.instantiate(templ->gameObject(), e.transform().position(), e.transform().rotation());

@@ -6,6 +6,7 @@
 #include "game/shell/Downloads.h"
 #include "game/shell/FrameRate.h"
 #include "game/shell/HintTexts.h"
+#include "game/shell/InGameMenu.h"
 #include "game/shell/MenuButtons.h"
 #include "game/shell/MenuSounds.h"
 #include "game/shell/MenuTransitionSniffer.h"
@@ -61,6 +62,7 @@ void registerShellTypes(engine::World& world) {
     FPS::registerType(world);
     FPSDisplay::registerType(world);
     TestFPS::registerType(world);
+    FetchAds::registerType(world);
 }
 
 } // namespace game
