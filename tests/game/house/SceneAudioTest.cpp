@@ -8,9 +8,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/BearTrap.h"
+#include "game/house/NoiseMakers.h"
 
 using namespace engine;
 using namespace game;
@@ -82,4 +84,38 @@ TEST_F(SceneAudio, TheNightTheMusicTheHuntTheFallAndTheTrapAreHeard) {
     trap.getComponent<BearTrap>()->beartrapShot = true;
     run(0.1);
     EXPECT_EQ(plays("bearTrapSnap"), 1u);
+}
+
+// Any item the player lets fall lands with a sound the enemy hears.
+TEST_F(SceneAudio, ADroppedItemIsHeardWhereItLands) {
+    auto& enemy = *world->findByPath("VexaParent")->getComponent<EnemyAIVexa>();
+    enemy.setEnabled(false);
+    run(0.1);
+    world->instantiate(*world->findTemplate("newHammare"), {3.0f, 4.6f, 14.0f}, Quat(1, 0, 0, 0));
+    run(1.5);
+    EXPECT_EQ(plays("drop"), 1u);
+    EXPECT_TRUE(enemy.vexaHearObject);
+    EXPECT_NE(world->find("TempNavObjects(Clone)"), nullptr);
+}
+
+// Each rickety thing of the house falls when the player comes up to it and is heard landing.
+TEST_F(SceneAudio, EachNoisyObjectFallsWhenThePlayerWalksUpAndIsHeard) {
+    auto& enemy = *world->findByPath("VexaParent")->getComponent<EnemyAIVexa>();
+    enemy.setEnabled(false);
+    auto& player = *world->findByPath("Player");
+    const char* objects[] = {"LampaVR",      "TavlaVR",         "RumBVTavla", "TavlaSR3",
+                             "TavlaKitchen", "LjusstakeCellar", "TavlaSR1"};
+    for (const char* name : objects) {
+        SCOPED_TRACE(name);
+        GameObject* knock = world->findByPath("NoisyObjects/" + std::string(name) + "Knock");
+        ASSERT_NE(knock, nullptr);
+        enemy.vexaHearObject = false;
+        const auto& backend = *world->service<AudioService>().backendAs<NullAudioBackend>();
+        const size_t before = backend.count(AudioEvent::Kind::Play);
+        // The player walking into the knock volume (without standing where the thing falls).
+        knock->getComponent<skullTrigger>()->onTriggerEnter(*player.getComponent<Collider>());
+        run(2.5);
+        EXPECT_TRUE(enemy.vexaHearObject);
+        EXPECT_GT(backend.count(AudioEvent::Kind::Play), before);
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -202,4 +203,26 @@ TEST_F(TrapScene, TheFreezeTrapSteppedIntoFreezesThePlayerAndLeavesATarget) {
     EXPECT_EQ(controller().forwardSpeed, 0);
     EXPECT_NE(world->find(kNoiseTarget), nullptr);
     EXPECT_EQ(o.tag(), "Untagged");
+}
+
+// The freeze trap as the player lets it fall: it arms on the floor, and the enemy walking on her
+// patrol steps in and is frozen; it can be taken up again 3.5 seconds later.
+TEST_F(TrapScene, TheEnemyWalksIntoAnArmedFreezeTrapAndIsFrozen) {
+    enemy->setEnabled(true);
+    run(1.5);
+    const Transform& her = enemy->transform();
+    ASSERT_GT(glm::length(enemy->navComponent->velocity()), 0.5f) << "she walks her patrol";
+    const Vec3 ahead = her.position() + glm::normalize(enemy->navComponent->velocity()) * 1.2f;
+    auto& trap = world->instantiate(*world->findTemplate("newfreezeTrap"),
+                                    ahead + Vec3(0, 0.3f, 0), Quat(1, 0, 0, 0));
+    auto& freeze = *trap.getComponent<freezeTrap>();
+    run(0.3);
+    ASSERT_TRUE(freeze.trapActivated || enemy->freeze) << "it lands on the floor and arms";
+    run(3);
+    EXPECT_TRUE(enemy->freeze);
+    EXPECT_EQ(enemy->mode(), "knocked out");
+    EXPECT_FALSE(freeze.trapActivated);
+    EXPECT_EQ(plays("freezeHiss"), 1u);
+    run(1);
+    EXPECT_EQ(trap.tag(), "freezetrap");
 }

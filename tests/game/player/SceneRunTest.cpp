@@ -622,13 +622,15 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     // No level walk leaves these: the storey markers fill whole storeys inside the outer walls
     // (the stairs or a fall leave them), the fall zones lie under the attic's falling floor and in
     // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
-    // is behind its doors, and the guillotine's volume lies on its block.
+    // is behind its doors, the guillotine's volume lies on its block, and the living room
+    // painting's knock volume over the sofa.
     const std::vector<std::string> unwalkable = {
         "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
         "FallTimers/FallTimerAttic",
         "FallTimers/FallTimerWell",
         "Laundry/Sauna/BastuTrigger",
+        "NoisyObjects/TavlaVRKnock",
         "Well/FallZoneWell",
         "Well/StopRopeTrigger",
         "Well/WellLanding",
