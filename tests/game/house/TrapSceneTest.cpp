@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Runtime.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -213,8 +214,8 @@ TEST_F(TrapScene, TheEnemyWalksIntoAnArmedFreezeTrapAndIsFrozen) {
     const Transform& her = enemy->transform();
     ASSERT_GT(glm::length(enemy->navComponent->velocity()), 0.5f) << "she walks her patrol";
     const Vec3 ahead = her.position() + glm::normalize(enemy->navComponent->velocity()) * 1.2f;
-    auto& trap = world->instantiate(*world->findTemplate("newfreezeTrap"),
-                                    ahead + Vec3(0, 0.3f, 0), Quat(1, 0, 0, 0));
+    auto& trap = world->instantiate(*world->findTemplate("newfreezeTrap"), ahead + Vec3(0, 0.3f, 0),
+                                    Quat(1, 0, 0, 0));
     auto& freeze = *trap.getComponent<freezeTrap>();
     run(0.3);
     ASSERT_TRUE(freeze.trapActivated || enemy->freeze) << "it lands on the floor and arms";
@@ -225,4 +226,19 @@ TEST_F(TrapScene, TheEnemyWalksIntoAnArmedFreezeTrapAndIsFrozen) {
     EXPECT_EQ(plays("freezeHiss"), 1u);
     run(1);
     EXPECT_EQ(trap.tag(), "freezetrap");
+}
+
+// The lever drops the blade (its clip on the blade): it comes down through the volume under it,
+// cuts the melon laid there and shows the key; the fall is heard.
+TEST_F(TrapScene, TheFallingBladeCutsTheMelonAndShowsTheKey) {
+    auto& trigger = *at("AtticNorth/Guillotine/GiljotinTrigger").getComponent<giljotinTrigger>();
+    trigger.meloninPlace = true;
+    at("AtticNorth/Guillotine/MelonInPlace").setActive(true);
+    at("AtticNorth/Guillotine/Giljotin").getComponent<Animation>()->play("giljotinOn");
+    run(0.6);
+    EXPECT_FALSE(at("AtticNorth/Guillotine/MelonInPlace").activeSelf());
+    EXPECT_TRUE(at("AtticNorth/Guillotine/MelonCut").activeSelf());
+    EXPECT_TRUE(at("AtticNorth/Guillotine/GiljotinKey").activeSelf());
+    EXPECT_TRUE(enemy->vexaHearObject);
+    EXPECT_GE(plays("guillotineCut"), 1u);
 }
