@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/HintTimer.h"
 #include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
 #include "game/enemies/EnemyAIVexa.h"
 
 namespace game {
@@ -76,12 +77,10 @@ void PepperSprayHit::onParticleCollision(engine::GameObject& other) {
     if (other.tag() != "vexa") {
         return;
     }
-    EnemyAIVexa& enemy = require<EnemyAIVexa>(*this, "vexa", vexa);
-    enemy.hitByPepper = true;
-    enemy.hitByPepperStart = true;
-    enemy.vexaPepperReact = false;
-    VexaClosetrigger->setActive(true);
-    enemy.blindTimer = kBlindSeconds;
+    // Blind for 30 s from this report on: her own pepper state (hitByPepper, the reaction, the
+    // close sensor, blindTimer).
+    require<EnemyAIVexa>(*this, "vexa", vexa).pepperSprayHit();
+    setActiveIfAny(VexaClosetrigger, true);
 }
 
 void PepperSprayHit::registerType(engine::World& world) {

@@ -53,8 +53,6 @@ public:
 // On the spray's particle effect: a particle that reaches the enemy blinds her.
 class PepperSprayHit : public engine::Component {
 public:
-    static constexpr float kBlindSeconds = 30;
-
     engine::Handle<engine::GameObject> vexa; // carries EnemyAIVexa
     engine::Handle<engine::GameObject> spider;
     engine::Handle<engine::GameObject> VexaClosetrigger; // shown when the pepper hits
