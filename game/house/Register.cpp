@@ -25,6 +25,7 @@ void registerHouseTypes(engine::World& world) {
     openDoors::registerType(world);
     pressOpenDoor::registerType(world);
     SeeDooropener::registerType(world);
+    seeDoors::registerType(world);
     OpenCloseDoors::registerType(world);
     OpenCloseDoorVind::registerType(world);
     OpenCloseBackdoor::registerType(world);

@@ -35,6 +35,7 @@ constexpr float kSaunaHeaterAfterSwitchOff = 20;
 constexpr double kCrowAgain = 2;
 constexpr double kSaunaBarMoves = 1;
 constexpr float kOpenerRayLength = 4;
+constexpr float kSeeDoorsRange = 3;
 
 // The plain rows: a closed and an open tag, and the clip each plays when pressed.
 struct PlainRow {
@@ -508,6 +509,23 @@ void SeeDooropener::registerType(engine::World& world) {
         .add<SeeDooropener>("SeeDooropener")
         .field("yellowRay1", &SeeDooropener::yellowRay1)
         .field("hitDoorButton", &SeeDooropener::hitDoorButton);
+}
+
+void seeDoors::fixedUpdate() {
+    const engine::Transform& from = *myTransform;
+    const auto hit = world().service<engine::PhysicsWorld>().raycast(
+        from.position(), from.forward(), kSeeDoorsRange);
+    // The tag it compares with is written in lower case, so every hit is reported.
+    if (hit && !hit->object->compareTag("innerdoorclosed")) {
+        world().log().debug("There is something in front of the object!");
+    }
+}
+
+void seeDoors::registerType(engine::World& world) {
+    world.types()
+        .add<seeDoors>("seeDoors")
+        .field("myTransform", &seeDoors::myTransform)
+        .field("seeRange", &seeDoors::seeRange);
 }
 
 void openDoors::registerType(engine::World& world) {

@@ -139,4 +139,15 @@ public:
     static void registerType(engine::World& world);
 };
 
+// A development aid with no part in play: it says in the debug log when something other than a
+// closed inner door stands within 3 units ahead of its transform.
+class seeDoors : public engine::Component {
+public:
+    engine::Handle<engine::Transform> myTransform;
+    float seeRange = 0; // read by nothing
+
+    void fixedUpdate() override;
+    static void registerType(engine::World& world);
+};
+
 } // namespace game

@@ -386,3 +386,22 @@ TEST(UseRay, TheWindowTakesTheStandingPlayerThroughFromEitherZone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SeeDoors, SaysWhenAnythingIsWithinThreeUnitsAhead) {
+    for (float distance : {2.0f, 3.5f}) {
+        SCOPED_TRACE(distance);
+        UseRig rig(
+            "innerdoorClosed"); // even a closed inner door: the tag it compares is lower case
+        rig.door->transform().setPosition({0, 1.5f, distance});
+        rig.frame(); // the collider follows the door in the next step
+        auto& aid = rig.ray->addComponent<game::seeDoors>();
+        aid.myTransform = engine::Handle<engine::Transform>(rig.ray->handle());
+        engine::LogCapture log(rig.world->log());
+        rig.frames(3);
+        EXPECT_EQ(log.count("There is something in front of the object!") > 0, distance < 3);
+    }
+}
+
+} // namespace
