@@ -11,6 +11,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/daycycle/playerDead.h"
 #include "game/enemies/KnockOut.h"
 #include "game/enemies/Ragdolls.h"
 #include "game/enemies/vexaRestart.h"
@@ -300,4 +301,18 @@ TEST(CarSensor, KnocksHerOutOnceAndNeverWhileSheStandsBesideTheCar) {
     e.hitByCar = false;
     car.onTriggerEnter(body);
     EXPECT_FALSE(e.hitByCar);
+}
+
+TEST(KnockOut, OnceTheFirstGameOverSceneRunsNoCopyIsPlaced) {
+    for (bool ending : {false, true}) {
+        SCOPED_TRACE(ending ? "game over under way" : "in play");
+        Room room;
+        room.object("GameController").getComponent<game::playerDead>()->endSceneRunning = ending;
+        room.vexa().hitWithShot();
+        room.frame();
+        EXPECT_EQ(room.w().find("VexaForceRagdoll(Clone)") != nullptr, !ending);
+        EXPECT_EQ(bodyShown(room), ending);
+        EXPECT_EQ(room.object("VexaGoneNormalShot").getComponent<game::VexaGoneText>()->textOnOff,
+                  !ending);
+    }
 }
