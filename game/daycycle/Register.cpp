@@ -1,6 +1,7 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
 #include "game/daycycle/CheckExitDoor.h"
+#include "game/daycycle/EndScene.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
@@ -36,6 +37,9 @@ void registerDaycycleTypes(engine::World& world) {
     GameOverScene4::registerType(world);
     endSound::registerType(world);
     gameOverScenes::registerType(world);
+    startEndScene::registerType(world);
+    theEndCarEscape::registerType(world);
+    playEndMusic::registerType(world);
 }
 
 } // namespace game
