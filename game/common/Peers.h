@@ -18,7 +18,7 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 20> kPendingTypes{
+inline constexpr std::array<std::string_view, 17> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "PlayerWindowController",
@@ -27,11 +27,8 @@ inline constexpr std::array<std::string_view, 20> kPendingTypes{
     "bedButton2",
     "bedButton3",
     "camLampBlink",
-    "carFrontSensor",
     "coffinButton",
     "coffinButtonBackyard",
-    "destroyCarDoor",
-    "insideCarButton",
     "placePlanka",
     "prisonDoorOpenClose",
     "ratController",

@@ -1,5 +1,7 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/daycycle/Car.h"
+#include "game/daycycle/CarBody.h"
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/EndScene.h"
 #include "game/daycycle/checkTheCar.h"
@@ -40,6 +42,18 @@ void registerDaycycleTypes(engine::World& world) {
     startEndScene::registerType(world);
     theEndCarEscape::registerType(world);
     playEndMusic::registerType(world);
+    insideCarButton::registerType(world);
+    startTheCar::registerType(world);
+    reverseCar::registerType(world);
+    forwardCar::registerType(world);
+    carFrontSensor::registerType(world);
+    carBackSensor::registerType(world);
+    inactivateButtons::registerType(world);
+    fillingFuel::registerType(world);
+    pressFueltankButton::registerType(world);
+    motorhuvLoss::registerType(world);
+    carbumberTrigger::registerType(world);
+    destroyCarDoor::registerType(world);
 }
 
 } // namespace game

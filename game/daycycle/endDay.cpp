@@ -8,6 +8,7 @@
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
+#include "game/daycycle/Car.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/resetDay.h"
 #include "game/daycycle/startNewDay.h"
@@ -182,13 +183,16 @@ void endDay::resetForNewDay() {
         std::string_view type;
     };
     const Hide hides[] = {{coffinButton1, "coffinButton1", "coffinButton"},
-                          {coffinButton2, "coffinButton2", "coffinButtonBackyard"},
-                          {carButton, "carButton", "insideCarButton"}};
+                          {coffinButton2, "coffinButton2", "coffinButtonBackyard"}};
     for (const Hide& h : hides) {
         if (engine::GameObject* b = h.button.get()) {
             peers::set(*this, h.field, *b, h.type, "PlayerHiding", false);
             b->setActive(false);
         }
+    }
+    if (engine::GameObject* b = carButton.get()) {
+        require<insideCarButton>(*this, "carButton", b).PlayerHiding = false;
+        b->setActive(false);
     }
 
     // 7. The trap button.
@@ -331,6 +335,7 @@ void endDay::registerType(engine::World& world) {
         .field("coffinButton1", &E::coffinButton1)
         .field("coffinButton2", &E::coffinButton2)
         .field("carButton", &E::carButton)
+        .expects<insideCarButton>()
         .field("trapButtonUI", &E::trapButtonUI)
         .field("trapButton", &E::trapButton)
         .field("trapBar", &E::trapBar)

@@ -12,6 +12,7 @@
 #include "game/common/DoorTags.h"
 #include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
+#include "game/common/UseTags.h"
 
 namespace game {
 
@@ -68,6 +69,13 @@ constexpr MovingDoorRow kCarBoot{.openClip = clips::kBootOpen,
                                  .unlockSound = false,
                                  .carves = false,
                                  .practiceFreesObstacle = false};
+constexpr MovingDoorRow kBonnet{.openClip = "motorhuvOpen",
+                                .closeClip = "motorhuvClose",
+                                .openTag = usetags::kBonnetOpen,
+                                .closedTag = usetags::kBonnetClosed,
+                                .unlockSound = false,
+                                .carves = false,
+                                .practiceFreesObstacle = false};
 
 // The rows of the container doors.
 constexpr ContainerDoorRow kWardrobe{clips::kWardrobeOpenedByEnemy,
@@ -298,6 +306,7 @@ OpenCloseDoorVind::OpenCloseDoorVind() : MovingDoor(kSelfLockingDoor) {}
 OpenCloseBackdoor::OpenCloseBackdoor() : MovingDoor(kBackDoor) {}
 OpenCloseSmallDoors::OpenCloseSmallDoors() : MovingDoor(kSmallDoor) {}
 openCloseBaklucka::openCloseBaklucka() : MovingDoor(kCarBoot) {}
+openCloseMotorhuv::openCloseMotorhuv() : MovingDoor(kBonnet) {}
 
 namespace {
 
@@ -343,6 +352,15 @@ void OpenCloseSmallDoors::registerType(engine::World& world) {
 
 void openCloseBaklucka::registerType(engine::World& world) {
     auto b = movingDoorFields<openCloseBaklucka>(world, "openCloseBaklucka");
+    addField(b, "doorOpen", &MovingDoor::doorOpen);
+    addField(b, "doorClose", &MovingDoor::doorClose);
+    addField(b, "doorLockedLjud", &MovingDoor::doorLockedLjud);
+    addField(b, "doorUnLockedLjud", &MovingDoor::doorUnLockedLjud);
+    addField(b, "doorLocked", &MovingDoor::doorLocked);
+}
+
+void openCloseMotorhuv::registerType(engine::World& world) {
+    auto b = movingDoorFields<openCloseMotorhuv>(world, "openCloseMotorhuv");
     addField(b, "doorOpen", &MovingDoor::doorOpen);
     addField(b, "doorClose", &MovingDoor::doorClose);
     addField(b, "doorLockedLjud", &MovingDoor::doorLockedLjud);

@@ -90,6 +90,12 @@ public:
     openCloseBaklucka();
     static void registerType(engine::World& world);
 };
+// The car's hood: the boot lid's rules with the hood's clips and tags.
+class openCloseMotorhuv : public MovingDoor {
+public:
+    openCloseMotorhuv();
+    static void registerType(engine::World& world);
+};
 
 // ---- the container door: wardrobe, kitchen cupboards, fridge, drawers, display cabinets --------
 

@@ -31,6 +31,7 @@ void registerHouseTypes(engine::World& world) {
     OpenCloseBackdoor::registerType(world);
     OpenCloseSmallDoors::registerType(world);
     openCloseBaklucka::registerType(world);
+    openCloseMotorhuv::registerType(world);
     OpenCloseGarde1::registerType(world);
     OpenCloseKitchenDoor1::registerType(world);
     OpenCloseKitchenDoor2::registerType(world);

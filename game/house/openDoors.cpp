@@ -15,6 +15,8 @@
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/UseTags.h"
+#include "game/daycycle/Car.h"
+#include "game/daycycle/CarBody.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/player/InventoryController.h"
@@ -232,8 +234,7 @@ void openDoors::garageDoor(engine::GameObject& hit) {
         playOn(*this, "garageportAnimHolder", *garageportAnimHolder, "garageportOpen");
         play(garagePortSound);
         world().destroy(hit);
-        peers::set(*this, "carSensorFront", *carSensorFront, "carFrontSensor", "garagedoorOpen",
-                   true);
+        require<carFrontSensor>(*this, "carSensorFront", carSensorFront).garagedoorOpen = true;
         return;
     }
     if (latched()) {
@@ -388,8 +389,7 @@ void openDoors::brokenCarDoorRow(engine::GameObject& hit) {
     require<engine::Rigidbody>(*this, "the car door looked at", &hit).setKinematic(false);
     untag(hit);
     finish();
-    peers::set(*this, "the car door looked at", hit, "destroyCarDoor", "destroyBrokenCardorr",
-               true);
+    require<destroyCarDoor>(*this, "the car door looked at", &hit).destroyBrokenCardorr = true;
 }
 
 void openDoors::gloveBox(engine::GameObject& hit) {
@@ -571,6 +571,7 @@ void openDoors::registerType(engine::World& world) {
         .field("garageportAnimHolder", &openDoors::garageportAnimHolder)
         .expects<engine::Animation>()
         .field("carSensorFront", &openDoors::carSensorFront)
+        .expects<carFrontSensor>()
         .field("needCarkeyText", &openDoors::needCarkeyText)
         .field("garageportLockedText", &openDoors::garageportLockedText)
         .field("textTimerOnOff", &openDoors::textTimerOnOff)

@@ -587,6 +587,7 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         }
         SCOPED_TRACE(o.path() + (walk->across ? " across" : " out"));
         across += walk->across;
+        std::printf("ZONE %s %d\n", o.path().c_str(), (int)walk->across);
         auto& probe = o.addComponent<ZoneProbe>();
         probe.player = &capsule;
         body().setPositionAndRotation(
@@ -617,18 +618,21 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     }
     EXPECT_TRUE(enemy.vexaIsFollow);
     // Three volumes that were walked across here remove themselves now (the falling floor, the
-    // bats, the splash: tests/game/house/AreaTriggersTest.cpp has them).
-    EXPECT_GE(across, 19);
+    // bats, the splash: tests/game/house/AreaTriggersTest.cpp has them). The car's hit triggers
+    // ride on its body now that it drives, and its front sensor stands against the brick wall.
+    EXPECT_GE(across, 17);
     // No level walk leaves these: the storey markers fill whole storeys inside the outer walls
     // (the stairs or a fall leave them), the fall zones lie under the attic's falling floor and in
     // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
-    // is behind its doors, the guillotine's volume lies on its block, and the living room
-    // painting's knock volume over the sofa.
+    // is behind its doors, the guillotine's volume lies on its block, the living room
+    // painting's knock volume over the sofa, and the car's button guard fills the garage round
+    // the car.
     const std::vector<std::string> unwalkable = {
         "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
         "FallTimers/FallTimerAttic",
         "FallTimers/FallTimerWell",
+        "Garage/CarButtonGuard",
         "Laundry/Sauna/BastuTrigger",
         "NoisyObjects/TavlaVRKnock",
         "Well/FallZoneWell",
