@@ -7,10 +7,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/shell/InGameMenu.h"
 
 namespace game {
 
@@ -175,7 +175,8 @@ engine::Sequence theEndCarEscape::CarEscapeEndRoutine() {
     co_await engine::waitSeconds(time);
     theEndText->setActive(true);
     co_await engine::waitSeconds(time2);
-    peers::call(*this, "GameController", *GameController, "FetchAds", "toMainMenu");
+    require<FetchAds>(*this, "GameController", GameController).toMainMenu();
+    // The menu loads at the end of the frame, so this still reaches the store.
     world().service<engine::Settings>().setInt(keys::teddyInPlace, 0);
 }
 
@@ -184,6 +185,7 @@ void theEndCarEscape::registerType(engine::World& world) {
     world.types()
         .add<T>("theEndCarEscape")
         .field("GameController", &T::GameController)
+        .expects<FetchAds>()
         .field("theEndText", &T::theEndText)
         .field("time", &T::time)
         .field("time2", &T::time2)

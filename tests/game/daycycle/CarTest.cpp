@@ -217,11 +217,14 @@ TEST_F(Garage, TheWallBreaksAtTheThirdDriveOnlyWithTheDoorOpen) {
     EXPECT_FALSE(shown("Garage/EscapeCamNoVexa"));
     EXPECT_FALSE(shown("VexaParent"));
     EXPECT_FALSE(engine::RenderSettings::current(*world).fog);
-    // The ending: the text shows 3 s on, the stored teddy is cleared 4 s after that.
+    // The ending: the text shows 3 s on; 4 s after that the menu, and the stored teddy is
+    // cleared on the way (a game lost by days out would have left it set).
     runFor(3.1);
     EXPECT_TRUE(shown("PlayerControls/CarControls/CarEscapeText"));
     world->service<engine::Settings>().setInt("teddyInPlace", 1);
     runFor(4.1);
+    EXPECT_EQ(world->sceneName(), "Menu");
+    EXPECT_EQ(world->time().timeScale, 1.0);
     EXPECT_EQ(world->service<engine::Settings>().getInt("teddyInPlace"), 0);
 }
 
