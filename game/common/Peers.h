@@ -32,10 +32,7 @@ inline constexpr std::array<std::string_view, 17> kPendingTypes{
     "placePlanka",
     "prisonDoorOpenClose",
     "ratController",
-    "skruvplatta",
-    "skruvplattaOutside",
     "spiderControll",
-    "vevarBrunnLjud",
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "game/house/FallingObjects.h"
 #include "game/house/MusicAmbience.h"
 #include "game/house/NoiseMakers.h"
+#include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
@@ -17,6 +18,9 @@ namespace game {
 
 void registerHouseTypes(engine::World& world) {
     furnitureControlls::registerType(world);
+    skruvplatta::registerType(world);
+    skruvplattaOutside::registerType(world);
+    vevarBrunnLjud::registerType(world);
     soundEffects::registerType(world);
     backgroundSound::registerType(world);
     BearTrap::registerType(world);

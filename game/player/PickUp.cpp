@@ -13,6 +13,7 @@
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
 #include "game/house/soundEffects.h"
@@ -309,7 +310,9 @@ void PickUp::registerType(engine::World& world) {
         .field("brunnsvevsHolder", &P::brunnsvevsHolder)
         .expects<playerVevar>()
         .field("skruvPlatta", &P::skruvPlatta)
+        .expects<skruvplatta>()
         .field("skruvPlattaOutside", &P::skruvPlattaOutside)
+        .expects<skruvplattaOutside>()
         .field("spider", &P::spider)
         .field("meatOnPlate", &P::meatOnPlate)
         .field("spiderTrigger", &P::spiderTrigger)

@@ -18,6 +18,7 @@
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
 #include "game/player/UseTable.h"
@@ -405,23 +406,32 @@ void PickUp::useScrew(engine::GameObject& hit) {
     const bool first = hit.tag() == t::screw1;
     playOn(*this, "the object looked at", &hit, first ? c::kScrew1Out : c::kScrew2Out);
     hit.setTag(std::string(t::Untagged));
-    peers::set(*this, "skruvPlatta", *skruvPlatta, "skruvplatta", first ? "skruv1" : "skruv2",
-               true);
-    peers::call(*this, "skruvPlatta", *skruvPlatta, "skruvplatta",
-                first ? "Screw1Bort" : "Screw2Bort");
+    auto& plate = require<skruvplatta>(*this, "skruvPlatta", skruvPlatta);
+    (first ? plate.skruv1 : plate.skruv2) = true;
+    plate.startSequence(first ? plate.Screw1Bort() : plate.Screw2Bort());
 }
 
 void PickUp::useScrewout(engine::GameObject& hit) {
-    static constexpr std::array<const char*, 4> kScrews{"skruv1", "skruv2", "skruv3", "skruv4"};
-    static constexpr std::array<const char*, 4> kBort{"Screw1Bort", "Screw2Bort", "Screw3Bort",
-                                                      "Screw4Bort"};
+    auto& plate = require<skruvplattaOutside>(*this, "skruvPlattaOutside", skruvPlattaOutside);
+    const std::array<bool*, 4> screws{&plate.skruv1, &plate.skruv2, &plate.skruv3, &plate.skruv4};
     const auto digit = static_cast<std::size_t>(hit.tag().back() - '1');
     playOn(*this, "the object looked at", &hit, c::kOutdoorScrewOut);
     hit.setTag(std::string(t::Untagged));
-    peers::set(*this, "skruvPlattaOutside", *skruvPlattaOutside, "skruvplattaOutside",
-               kScrews[digit], true);
-    peers::call(*this, "skruvPlattaOutside", *skruvPlattaOutside, "skruvplattaOutside",
-                kBort[digit]);
+    *screws[digit] = true;
+    switch (digit) {
+    case 0:
+        plate.startSequence(plate.Screw1Bort());
+        break;
+    case 1:
+        plate.startSequence(plate.Screw2Bort());
+        break;
+    case 2:
+        plate.startSequence(plate.Screw3Bort());
+        break;
+    default:
+        plate.startSequence(plate.Screw4Bort());
+        break;
+    }
 }
 
 void PickUp::useGiljocutarea(engine::GameObject&) {

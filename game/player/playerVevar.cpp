@@ -3,7 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/common/FloorTags.h"
-#include "game/common/Peers.h"
+#include "game/common/Require.h"
+#include "game/house/Puzzles.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void playerVevar::start() {
 void playerVevar::release() {
     brunnsVevButton->setActive(false);
     playerHoldButton = false;
-    peers::set(*this, "brunnsLjud", *brunnsLjud, "vevarBrunnLjud", "PlayerVevar", false);
+    require<vevarBrunnLjud>(*this, "brunnsLjud", brunnsLjud).PlayerVevar = false;
 }
 
 void playerVevar::update() {
@@ -42,7 +43,7 @@ void playerVevar::update() {
         winch->transform().rotate({0, 0, kTurnPerSecond * dt});
         engine::Transform& r = rope->transform();
         r.translate(r.rotation() * engine::Vec3(0, 0, -kWindPerSecond * dt));
-        peers::set(*this, "brunnsLjud", *brunnsLjud, "vevarBrunnLjud", "PlayerVevar", true);
+        require<vevarBrunnLjud>(*this, "brunnsLjud", brunnsLjud).PlayerVevar = true;
     }
 }
 
@@ -59,7 +60,8 @@ void playerVevar::registerType(engine::World& world) {
         .field("winch", &playerVevar::winch)
         .field("noMoreVev", &playerVevar::noMoreVev)
         .field("vevInPlace", &playerVevar::vevInPlace)
-        .field("brunnsLjud", &playerVevar::brunnsLjud);
+        .field("brunnsLjud", &playerVevar::brunnsLjud)
+        .expects<vevarBrunnLjud>();
 }
 
 } // namespace game

@@ -61,9 +61,9 @@ TEST_F(PeersTest, ACallToAPendingTypeDoesNothingAndIsLoggedOncePerName) {
     EXPECT_FALSE(
         game::peers::set(caller, "holder", holder, "prisonDoorOpenClose", "playerTaken", true));
     EXPECT_FALSE(game::peers::call(caller, "holder", holder, "prisonDoorOpenClose", "close"));
-    EXPECT_EQ(game::peers::get(caller, "holder", holder, "vevarBrunnLjud", "held", 7), 7);
+    EXPECT_EQ(game::peers::get(caller, "holder", holder, "ratController", "held", 7), 7);
     EXPECT_EQ(log.count("prisonDoorOpenClose is not built yet"), 1u);
-    EXPECT_EQ(log.count("vevarBrunnLjud is not built yet"), 1u);
+    EXPECT_EQ(log.count("ratController is not built yet"), 1u);
     EXPECT_TRUE(log.contains(
         "prisonDoorOpenClose is not built yet: Caller.holder skips playerTaken on \"DoorRay\""));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/EnemyEye.h"
+#include "game/house/Puzzles.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/HidingSpots.h"
 #include "game/player/PlayerFreeze.h"
@@ -484,6 +485,8 @@ TEST(Winch, TheLookRayOffersTheCrankAndHoldingItWindsTheRope) {
         rope.transform().setEulerAngles({0, 90, 0}); // its backward axis is world -x
         auto& button = w->createObject("CrankButton");
         auto& sound = w->createObject("CrankSound");
+        sound.addComponent<AudioSource>().playOnAwake = false;
+        auto& cranking = sound.addComponent<vevarBrunnLjud>();
         auto& holder = w->createObject("Well");
         auto& v = holder.addComponent<playerVevar>();
         v.doorRay = eye.handle();
@@ -491,23 +494,22 @@ TEST(Winch, TheLookRayOffersTheCrankAndHoldingItWindsTheRope) {
         v.rope = rope.handle();
         v.winch = winch.handle();
         v.brunnsLjud = sound.handle();
-        engine::LogCapture log(w->log());
         w->frame(0.02);
         EXPECT_EQ(v.layerMask, ~256);
         v.vevInPlace = row.vevInPlace;
         v.noMoreVev = row.noMoreVev;
         v.playerTaken = row.taken;
         v.playerHoldButton = true;
+        cranking.PlayerVevar = true;
         button.setActive(true);
         for (int i = 0; i < 50; ++i) {
             w->frame(0.02);
         }
         EXPECT_EQ(button.activeSelf(), row.buttonShown);
         EXPECT_EQ(v.playerHoldButton, row.holdKept);
-        // The winch's sound is not built yet: the crank reaches for it and the log says so,
-        // once however often it reaches.
-        EXPECT_EQ(log.count("vevarBrunnLjud is not built yet"),
-                  row.turned || !row.holdKept ? 1u : 0u);
+        // The cranking sound was on before the row: turning keeps it on, letting go stops it,
+        // and anything else leaves it.
+        EXPECT_EQ(cranking.PlayerVevar, row.holdKept);
         const float winchTurn = winch.transform().localEulerAngles().z;
         const Vec3 ropeAt = rope.transform().position();
         if (row.turned) {
