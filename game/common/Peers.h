@@ -18,17 +18,12 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 17> kPendingTypes{
+inline constexpr std::array<std::string_view, 12> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "PlayerWindowController",
     "SkjutplattaDoor",
-    "bedButton",
-    "bedButton2",
-    "bedButton3",
     "camLampBlink",
-    "coffinButton",
-    "coffinButtonBackyard",
     "placePlanka",
     "prisonDoorOpenClose",
     "ratController",

@@ -20,6 +20,7 @@
 #include "game/house/openDoors.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/HidingSpots.h"
 #include "game/player/PickUp.h"
 #include "game/player/PlayerFreeze.h"
 
@@ -177,16 +178,11 @@ void endDay::resetForNewDay() {
     setActiveIfAny(remoteButton, false);
 
     // 6. The coffins and the car.
-    struct Hide {
-        const Object& button;
-        std::string_view field;
-        std::string_view type;
-    };
-    const Hide hides[] = {{coffinButton1, "coffinButton1", "coffinButton"},
-                          {coffinButton2, "coffinButton2", "coffinButtonBackyard"}};
-    for (const Hide& h : hides) {
-        if (engine::GameObject* b = h.button.get()) {
-            peers::set(*this, h.field, *b, h.type, "PlayerHiding", false);
+    for (const Object* coffin : {&coffinButton1, &coffinButton2}) {
+        if (engine::GameObject* b = coffin->get()) {
+            if (auto* hide = b->getComponent<hideButtonBase>()) {
+                hide->PlayerHiding = false;
+            }
             b->setActive(false);
         }
     }

@@ -17,6 +17,7 @@
 #include "game/house/furnitureControlls.h"
 #include "game/house/openDoors.h"
 #include "game/player/CameraFollowExample.h"
+#include "game/player/HidingSpots.h"
 #include "game/player/PickUp.h"
 
 namespace game {
@@ -185,20 +186,14 @@ void playerCaughtUnderBed::bedReset() {
         camera.transform().setLocalEulerAngles(v.euler);
         holder->setActive(false);
     }
-    struct Button {
-        const Object& button;
-        std::string_view field;
-        std::string_view type;
-    };
-    const Button buttons[] = {{bedButton1, "bedButton1", "bedButton"},
-                              {bedButton2, "bedButton2", "bedButton2"},
-                              {bedButton3, "bedButton3", "bedButton3"}};
-    for (const Button& b : buttons) {
-        engine::GameObject* button = b.button.get();
+    for (const Object* b : {&bedButton1, &bedButton2, &bedButton3}) {
+        engine::GameObject* button = b->get();
         if (!button || !button->activeSelf()) {
             continue;
         }
-        peers::set(*this, b.field, *button, b.type, "PlayerHiding", false);
+        if (auto* hide = button->getComponent<hideButtonBase>()) {
+            hide->PlayerHiding = false;
+        }
         button->setActive(false);
     }
 }

@@ -47,6 +47,14 @@ void registerPlayerTypes(engine::World& world) {
     playerInBeartrap::registerType(world);
     playerVevar::registerType(world);
     hideTrigger::registerType(world);
+    bedButton::registerType(world);
+    bedButton2::registerType(world);
+    bedButton3::registerType(world);
+    coffinButton::registerType(world);
+    coffinButtonBackyard::registerType(world);
+    bedTrigger::registerType(world);
+    gardeTrigger::registerType(world);
+    closePrisonDoorSimple::registerType(world);
     crawlHoleTrigger::registerType(world);
     crawlVentilTrumma::registerType(world);
     hideCrouchButton::registerType(world);
