@@ -18,7 +18,7 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 12> kPendingTypes{
+inline constexpr std::array<std::string_view, 8> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "PlayerWindowController",
@@ -27,7 +27,6 @@ inline constexpr std::array<std::string_view, 12> kPendingTypes{
     "placePlanka",
     "prisonDoorOpenClose",
     "ratController",
-    "spiderControll",
 };
 // clang-format on
 

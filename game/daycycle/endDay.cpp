@@ -14,6 +14,7 @@
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/Spider.h"
 #include "game/enemies/TeddyMusic.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
@@ -218,7 +219,7 @@ void endDay::resetForNewDay() {
     setActiveIfAny(VexaEyeLock, false);
     setActiveIfAny(VexaBlindSensor, false);
     if (engine::GameObject* spider = Spider.get(); spider && spider->activeSelf()) {
-        peers::call(*this, "Spider", *spider, "spiderControll", "vexaCaughtPlayerReset");
+        require<spiderControll>(*this, "Spider", spider).vexaCaughtPlayerReset();
     }
 
     // 11. The cage opens.

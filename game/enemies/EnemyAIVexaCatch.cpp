@@ -15,6 +15,7 @@
 #include "game/daycycle/playerDead.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/Spider.h"
 #include "game/enemies/Steering.h"
 #include "game/house/soundEffects.h"
 #include "game/player/playerCrawl.h"
@@ -162,7 +163,7 @@ engine::Sequence EnemyAIVexa::Playercaught() {
         setActiveIfAny(ObjectHolder, true);
     } else if (floor) {
         if (GameObject* spider = Spider.get(); spider && spider->activeInHierarchy()) {
-            peers::call(*this, "Spider", *spider, "spiderControll", "vexaCaughtPlayer");
+            require<spiderControll>(*this, "Spider", spider).vexaCaughtPlayer();
         }
     }
 

@@ -8,6 +8,7 @@
 #include "game/enemies/PlaceTriggers.h"
 #include "game/enemies/Ragdolls.h"
 #include "game/enemies/SenseZones.h"
+#include "game/enemies/Spider.h"
 #include "game/enemies/TeddyMusic.h"
 #include "game/enemies/vexaRestart.h"
 
@@ -40,6 +41,15 @@ void registerEnemyTypes(engine::World& world) {
     VexaCloseSensor::registerType(world);
     vexaClosePrisondoor::registerType(world);
     stopVexa::registerType(world);
+    spiderControll::registerType(world);
+    spiderHuntPlayer::registerType(world);
+    spiderTrigger::registerType(world);
+    playerLeaveSpider::registerType(world);
+    spiderHitPlayer::registerType(world);
+    SpiderBackoff::registerType(world);
+    resetSpider::registerType(world);
+    spiderFoodTrigger::registerType(world);
+    spiderSoundEffects::registerType(world);
 }
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Spider.h"
 #include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
@@ -484,7 +485,7 @@ void PickUp::useBrunn(engine::GameObject& hit) {
 
 void PickUp::usePlatevind(engine::GameObject& hit) {
     if (spider->activeInHierarchy()) {
-        peers::set(*this, "spider", *spider, "spiderControll", "foodTime", true);
+        require<spiderControll>(*this, "spider", spider).foodTime = true;
     }
     oneShot(meatPlate);
     meatOnPlate->setActive(true);

@@ -7,6 +7,7 @@
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
 #include "game/house/Traps.h"
 #include "game/house/soundEffects.h"
@@ -89,15 +90,14 @@ void shootGun::hit(Target target, engine::GameObject& object) {
         require<shootSpiderButton>(*this, "the button shot", object.handle()).closeSpiderlucka();
         break;
     case Target::SpiderNest: {
-        const engine::Json biting =
-            peers::get(*this, "Spider", *Spider, "spiderControll", "SpiderBitePlayer", false);
-        if (!(biting.is_boolean() && biting.get<bool>())) {
-            peers::set(*this, "Spider", *Spider, "spiderControll", "huntPlayer", true);
+        spiderControll& spider = require<spiderControll>(*this, "Spider", Spider);
+        if (!spider.SpiderBitePlayer) {
+            spider.huntPlayer = true;
         }
         break;
     }
     case Target::Spider:
-        peers::call(*this, "Spider", *Spider, "spiderControll", "spiderIsDead");
+        require<spiderControll>(*this, "Spider", Spider).spiderIsDead();
         break;
     case Target::GasCan:
         if (!shootingOnGascan) {

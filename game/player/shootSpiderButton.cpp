@@ -4,19 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
+#include "game/enemies/Spider.h"
 
 namespace game {
-
-namespace {
-
-bool spiderFlag(const shootSpiderButton& b, std::string_view member) {
-    const engine::Json v = peers::get(b, "spider", *b.spider, "spiderControll", member, false);
-    return v.is_boolean() && v.get<bool>();
-}
-
-} // namespace
 
 void shootSpiderButton::closeSpiderlucka() {
     hit(false);
@@ -32,7 +23,8 @@ void shootSpiderButton::hit(bool byArrow) {
     if (buttonShot) {
         return;
     }
-    if (spiderFlag(*this, "spiderInNest")) {
+    spiderControll& s = require<spiderControll>(*this, "spider", spider);
+    if (s.spiderInNest) {
         shutHatch();
         for (const Object* o : {&spider, &spiderTrigger1, &spiderTrigger2, &leaveTrigger, &foodPos,
                                 &spiderNestpos, &shootbutton}) {
@@ -40,14 +32,14 @@ void shootSpiderButton::hit(bool byArrow) {
         }
         return;
     }
-    if (spiderFlag(*this, "SpiderBitePlayer")) {
+    if (s.SpiderBitePlayer) {
         return;
     }
     shutHatch();
     spiderNestpos->transform().setLocalPosition(kNestBehindHatch);
     spiderStartpos->transform().setLocalPosition(kStartBehindHatch);
-    peers::set(*this, "spider", *spider, "spiderControll", "huntPlayer", true);
-    peers::set(*this, "spider", *spider, "spiderControll", "foodTime", false);
+    s.huntPlayer = true;
+    s.foodTime = false;
     spiderTrigger1->setActive(false);
     spiderTrigger2->setActive(false);
     if (byArrow) {

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
+#include "game/enemies/Spider.h"
 #include "game/house/AreaTriggers.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
@@ -451,6 +452,8 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     // She is kept away from the player, also right after a walk puts the player beside her, at
     // the patrol point farthest from the player: a catch would end the day and put the player to
     // bed.
+    // The spider is held as during a catch, so it never chases: its bite would end the day too.
+    at("AtticWest/SpiderNestArea/Spider").getComponent<game::spiderControll>()->playerCaught = true;
     std::vector<Vec3> away{enemyStart};
     for (int i = 1; i <= 16; ++i) {
         if (GameObject* nav = world->find("Nav" + std::to_string(i))) {
@@ -578,6 +581,10 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         }
         // The get-out hint's trigger removes itself at the first entry: there is no exit to see.
         if (o.getComponent("NeedToGetOuttrigger")) {
+            continue;
+        }
+        // The spider's start trigger hides itself at the first entry, for the hunting area.
+        if (o.getComponent("spiderHuntPlayer")) {
             continue;
         }
         const auto walk = findWalk(*zone);

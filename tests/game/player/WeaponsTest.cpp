@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/common/NoiseTarget.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
 #include "game/house/Traps.h"
 #include "game/player/InventoryController.h"
@@ -48,11 +49,6 @@ void loadGun(House& h) {
     h.at("PlayerControls/ShootButton").setActive(true);
     h.at("Player/Hands/oldShotgun").setActive(true);
 }
-
-// A stand-in for the spider, whose own code is not part of the house yet.
-struct Spider : engine::Component {
-    bool spiderInNest = false, SpiderBitePlayer = false, huntPlayer = false, foodTime = true;
-};
 
 } // namespace
 
@@ -221,17 +217,10 @@ namespace {
 
 struct Hatch {
     game::shootSpiderButton* button = nullptr;
-    Spider* spider = nullptr;
+    game::spiderControll* spider = nullptr;
 };
 
 Hatch hatchOnTheRay(House& h) {
-    h.w()
-        .types()
-        .add<Spider>("spiderControll")
-        .field("spiderInNest", &Spider::spiderInNest)
-        .field("SpiderBitePlayer", &Spider::SpiderBitePlayer)
-        .field("huntPlayer", &Spider::huntPlayer)
-        .field("foodTime", &Spider::foodTime);
     engine::GameObject& box = h.target(5, "shootbutton");
     auto& anim = box.addComponent<engine::Animation>();
     anim.playAutomatically = false;
@@ -240,8 +229,10 @@ Hatch hatchOnTheRay(House& h) {
     box.addComponent<engine::AudioSource>();
     Hatch hatch;
     hatch.button = &box.addComponent<game::shootSpiderButton>();
-    auto& spider = h.w().createObject("Spider");
-    hatch.spider = &spider.addComponent<Spider>();
+    // The house's own spider, waiting on a plate of meat.
+    engine::GameObject& spider = h.at("AtticWest/SpiderNestArea/Spider");
+    hatch.spider = spider.getComponent<game::spiderControll>();
+    hatch.spider->foodTime = true;
     game::shootSpiderButton& b = *hatch.button;
     b.luckaAnim = box.handle();
     b.spider = spider.handle();
