@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Install.h"
 #include "engine/ui/Slider.h"
@@ -127,6 +128,21 @@ void BM_UiFrameAfterAChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiFrameAfterAChange)->Unit(benchmark::kMicrosecond);
+
+// Baking the game's font atlas: the first frame that draws a text waits for it (the splash's).
+void BM_FontLoad(benchmark::State& state) {
+    const auto file = Font::defaultFile(VEXA_ASSETS);
+    for (auto _ : state) {
+        std::string error;
+        auto font = Font::load(file, error);
+        if (!font) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(font->glyphCount());
+    }
+}
+BENCHMARK(BM_FontLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -75,24 +75,45 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file, std::string&
 
     auto font = std::unique_ptr<Font>(new Font());
     std::vector<stbtt_packedchar> packed(codepoints.size());
-    // Grow the atlas until everything fits; a square-ish power of two keeps GL ES happy.
-    bool fitted = false;
-    for (int width = 512, height = 512; width <= 4096 && !fitted;) {
-        font->pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        stbtt_pack_context pc;
-        if (!stbtt_PackBegin(&pc, font->pixels_.data(), width, height, 0, 1, nullptr)) {
-            break;
+    // Grow the atlas until everything fits; a square-ish power of two keeps GL ES happy. Only
+    // the rectangles are packed at each size: the glyphs are drawn once, into the size that fits,
+    // which is most of the cost of the first frame that shows a text.
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(bakeEmPixels);
+    range.array_of_unicode_codepoints = codepoints.data();
+    range.num_chars = static_cast<int>(codepoints.size());
+    range.chardata_for_range = packed.data();
+    std::vector<stbrp_rect> rects(codepoints.size());
+    auto pack = [&](stbtt_pack_context& pc, unsigned char* pixels, int width, int height) {
+        if (!stbtt_PackBegin(&pc, pixels, width, height, 0, 1, nullptr)) {
+            return false;
         }
         stbtt_PackSetOversampling(&pc, 1, 1);
-        stbtt_pack_range range{};
-        range.font_size = STBTT_POINT_SIZE(bakeEmPixels);
-        range.array_of_unicode_codepoints = codepoints.data();
-        range.num_chars = static_cast<int>(codepoints.size());
-        range.chardata_for_range = packed.data();
-        fitted = stbtt_PackFontRanges(&pc, data.data(), 0, &range, 1) != 0;
-        stbtt_PackEnd(&pc);
-        font->width_ = width;
-        font->height_ = height;
+        const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &range, 1, rects.data());
+        stbtt_PackFontRangesPackRects(&pc, rects.data(), n);
+        for (int i = 0; i < n; ++i) {
+            if (!rects[static_cast<size_t>(i)].was_packed) {
+                stbtt_PackEnd(&pc);
+                return false;
+            }
+        }
+        return true;
+    };
+    bool fitted = false;
+    for (int width = 512, height = 512; width <= 4096 && !fitted;) {
+        stbtt_pack_context pc;
+        if (pack(pc, nullptr, width, height)) {
+            stbtt_PackEnd(&pc);
+            font->pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+            if (pack(pc, font->pixels_.data(), width, height)) {
+                fitted =
+                    stbtt_PackFontRangesRenderIntoRects(&pc, &info, &range, 1, rects.data()) != 0;
+                stbtt_PackEnd(&pc);
+            }
+            font->width_ = width;
+            font->height_ = height;
+            break;
+        }
         if (height < width) {
             height *= 2;
         } else {

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +67,38 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     return shader;
 }
 
+// The smaller levels, each a 2 x 2 box of the one above (edges repeated on odd sizes). Made here
+// rather than by glGenerateMipmap: with a software GL that compiles a blit program per format,
+// which made the first frame that shows a text or a sprite several times slower.
+void uploadMipmaps(int channels, int w, int h, const uint8_t* pixels, GLenum format,
+                   GLint internalFormat) {
+    std::vector<uint8_t> above(pixels, pixels + static_cast<size_t>(w) * h * channels);
+    std::vector<uint8_t> level;
+    for (int mip = 1; w > 1 || h > 1; ++mip) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        level.assign(static_cast<size_t>(nw) * nh * channels, 0);
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                for (int c = 0; c < channels; ++c) {
+                    auto at = [&](int px, int py) {
+                        return static_cast<int>(
+                            above[(static_cast<size_t>(py) * w + px) * channels + c]);
+                    };
+                    level[(static_cast<size_t>(y) * nw + x) * channels + c] = static_cast<uint8_t>(
+                        (at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, mip, internalFormat, nw, nh, 0, format, GL_UNSIGNED_BYTE,
+                     level.data());
+        above.swap(level);
+        w = nw;
+        h = nh;
+    }
+}
+
 GLuint makeTexture(GLint internalFormat, GLenum format, int w, int h, const void* pixels,
                    bool mipmaps) {
     GLuint t = 0;
@@ -76,7 +110,10 @@ GLuint makeTexture(GLint internalFormat, GLenum format, int w, int h, const void
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadMipmaps(format == GL_RED   ? 1
+                      : format == GL_RGB ? 3
+                                         : 4,
+                      w, h, static_cast<const uint8_t*>(pixels), format, internalFormat);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
