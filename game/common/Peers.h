@@ -18,14 +18,13 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 8> kPendingTypes{
+inline constexpr std::array<std::string_view, 7> kPendingTypes{
     "AdsManager",
     "CrowControl",
     "PlayerWindowController",
     "SkjutplattaDoor",
     "camLampBlink",
     "placePlanka",
-    "prisonDoorOpenClose",
     "ratController",
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include "game/house/FallingObjects.h"
 #include "game/house/MusicAmbience.h"
 #include "game/house/NoiseMakers.h"
+#include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/backgroundSound.h"
@@ -21,6 +22,7 @@ void registerHouseTypes(engine::World& world) {
     skruvplatta::registerType(world);
     skruvplattaOutside::registerType(world);
     vevarBrunnLjud::registerType(world);
+    prisonDoorOpenClose::registerType(world);
     soundEffects::registerType(world);
     backgroundSound::registerType(world);
     BearTrap::registerType(world);

@@ -13,6 +13,7 @@
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
@@ -325,6 +326,7 @@ void PickUp::registerType(engine::World& world) {
         .field("bookInPlace", &P::bookInPlace)
         .field("crow", &P::crow)
         .field("prisonDoor", &P::prisonDoor)
+        .expects<prisonDoorOpenClose>()
         .field("safeDoordoorLocked", &P::safeDoordoorLocked)
         .field("safeDoorOpen", &P::safeDoorOpen)
         .field("vapenDoorOpen", &P::vapenDoorOpen)

@@ -19,6 +19,7 @@
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
+#include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/openDoors.h"
@@ -535,8 +536,8 @@ void PickUp::useSprint(engine::GameObject& hit) {
     const bool first = hit.tag() == t::sprint1;
     playOn(*this, "the object looked at", &hit, c::kBoltPulled);
     hit.setTag(std::string(t::Untagged));
-    peers::set(*this, "prisonDoor", *prisonDoor, "prisonDoorOpenClose",
-               first ? "sprint1Bort" : "sprint2Bort", true);
+    auto& door = require<prisonDoorOpenClose>(*this, "prisonDoor", prisonDoor);
+    (first ? door.sprint1Bort : door.sprint2Bort) = true;
 }
 
 void PickUp::useTavelbitar(engine::GameObject&) {

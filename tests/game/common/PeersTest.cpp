@@ -58,14 +58,13 @@ TEST(PendingTypes, NoneOfThemIsBuilt) {
 
 TEST_F(PeersTest, ACallToAPendingTypeDoesNothingAndIsLoggedOncePerName) {
     engine::LogCapture log(world.log());
-    EXPECT_FALSE(
-        game::peers::set(caller, "holder", holder, "prisonDoorOpenClose", "playerTaken", true));
-    EXPECT_FALSE(game::peers::call(caller, "holder", holder, "prisonDoorOpenClose", "close"));
+    EXPECT_FALSE(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true));
+    EXPECT_FALSE(game::peers::call(caller, "holder", holder, "camLampBlink", "close"));
     EXPECT_EQ(game::peers::get(caller, "holder", holder, "ratController", "held", 7), 7);
-    EXPECT_EQ(log.count("prisonDoorOpenClose is not built yet"), 1u);
+    EXPECT_EQ(log.count("camLampBlink is not built yet"), 1u);
     EXPECT_EQ(log.count("ratController is not built yet"), 1u);
     EXPECT_TRUE(log.contains(
-        "prisonDoorOpenClose is not built yet: Caller.holder skips playerTaken on \"DoorRay\""));
+        "camLampBlink is not built yet: Caller.holder skips playerTaken on \"DoorRay\""));
 }
 
 TEST_F(PeersTest, OnlyPendingNamesAreCalledByName) {
@@ -77,15 +76,13 @@ TEST_F(PeersTest, OnlyPendingNamesAreCalledByName) {
 
 // Until its calls are typed, a type that gets built is reached, and strictly.
 TEST_F(PeersTest, APendingTypeOnceBuiltIsReached) {
-    world.types().add<Wanted>("prisonDoorOpenClose").field("playerTaken", &Wanted::playerTaken);
-    EXPECT_THROW(
-        game::peers::set(caller, "holder", holder, "prisonDoorOpenClose", "playerTaken", true),
-        engine::NullReferenceError);
+    world.types().add<Wanted>("camLampBlink").field("playerTaken", &Wanted::playerTaken);
+    EXPECT_THROW(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true),
+                 engine::NullReferenceError);
     auto& doors = holder.addComponent<Wanted>();
-    EXPECT_TRUE(
-        game::peers::set(caller, "holder", holder, "prisonDoorOpenClose", "playerTaken", true));
+    EXPECT_TRUE(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true));
     EXPECT_TRUE(doors.playerTaken);
-    EXPECT_THROW(game::peers::set(caller, "holder", holder, "prisonDoorOpenClose", "nothing", true),
+    EXPECT_THROW(game::peers::set(caller, "holder", holder, "camLampBlink", "nothing", true),
                  engine::NullReferenceError);
 }
 

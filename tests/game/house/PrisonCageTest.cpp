@@ -1,0 +1,169 @@
+// The cage door: shut by its close clip, it tags its bolts a second later; both bolts out drop it
+// 2 s later and remove it 15 s after that; the enemy opens it once, and only while hunting.
+#include <gtest/gtest.h>
+
+#include "app/Runtime.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/house/PrisonCage.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr double kFrame = 0.05;
+
+struct Cage : ::testing::Test {
+    std::unique_ptr<World> world;
+    World& w() { return *world; }
+    EnemyAIVexa* vexa = nullptr;
+    prisonDoorOpenClose* door = nullptr;
+    Animation* anim = nullptr;
+    Rigidbody* body = nullptr;
+    GameObject* doorObject = nullptr;
+
+    Handle<GameObject> object(const std::string& name, bool active = true) {
+        auto& o = w().createObject(name);
+        o.transform().setPosition({50, 50, 50});
+        o.setActive(active);
+        return Handle<GameObject>(o.handle());
+    }
+
+    void SetUp() override {
+        vexa::RuntimeOptions options;
+        options.assets = vexa::defaultAssetRoot();
+        world = vexa::makeWorld(options);
+        w().log().setStderrEnabled(false);
+        auto& v = w().createObject("VexaParent");
+        vexa = &v.addComponent<EnemyAIVexa>();
+        vexa->setEnabled(false); // only the holder of the flags the door reads and writes
+        auto& d = w().createObject("prisonDoor");
+        doorObject = &d;
+        d.addComponent<BoxCollider>();
+        body = &d.addComponent<Rigidbody>();
+        body->isKinematic = true;
+        d.addComponent<AudioSource>().playOnAwake = false;
+        anim = &d.addComponent<Animation>();
+        anim->playAutomatically = false;
+        for (const char* clip : {"prisondoorOpen", "prisondoorClose"}) {
+            anim->addClip(std::make_shared<AnimationClip>(1.0, WrapMode::Once), clip);
+        }
+        door = &d.addComponent<prisonDoorOpenClose>();
+        door->sprint1 = object("Sprint1");
+        door->sprint2 = object("Sprint2");
+        door->sparcle1 = object("Sparkle1", false);
+        door->sparcle2 = object("Sparkle2", false);
+        auto galler = object("Galler");
+        galler->addComponent<BoxCollider>().setEnabled(false);
+        door->galler = galler;
+        door->gallerColliders = object("GallerColliders");
+        door->doorTrigger = object("PrisonDoorTrigger", false);
+        door->camSeeTrigger = object("CameraSeeTrigger");
+        door->camSound = object("Kameralampa");
+        door->vexa = Handle<GameObject>(v.handle());
+        w().frame(kFrame);
+    }
+    void run(double seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            w().frame(kFrame);
+        }
+    }
+    void shut() {
+        anim->play("prisondoorClose");
+        w().frame(kFrame);
+    }
+};
+
+TEST_F(Cage, ShutTheBoltsArePullableFromOneSecondUntilOneSecondAfterOpening) {
+    EXPECT_TRUE(door->DoorOpen);
+    shut();
+    EXPECT_FALSE(door->DoorOpen);
+    EXPECT_TRUE(door->DoorMoving);
+    run(0.9);
+    EXPECT_EQ(door->sprint1->tag(), GameObject::kUntagged);
+    run(0.2);
+    EXPECT_EQ(doorObject->tag(), "prisondoorlocked");
+    EXPECT_EQ(door->sprint1->tag(), "sprint1");
+    EXPECT_EQ(door->sprint2->tag(), "sprint2");
+    EXPECT_TRUE(door->doorTrigger->activeSelf());
+    EXPECT_FALSE(door->sparcle1->activeSelf());
+    run(30);
+    EXPECT_TRUE(door->sparcle1->activeSelf()) << "still caged after 30 s: the bolts sparkle";
+    EXPECT_TRUE(door->sparcle2->activeSelf());
+
+    anim->play("prisondoorOpen");
+    w().frame(kFrame);
+    EXPECT_TRUE(door->DoorOpen);
+    EXPECT_EQ(doorObject->tag(), GameObject::kUntagged);
+    run(0.9);
+    EXPECT_EQ(door->sprint1->tag(), "sprint1");
+    run(0.2);
+    EXPECT_EQ(door->sprint1->tag(), GameObject::kUntagged);
+    EXPECT_EQ(door->sprint2->tag(), GameObject::kUntagged);
+    EXPECT_FALSE(door->sparcle1->activeSelf());
+}
+
+TEST_F(Cage, BothBoltsOutDropTheDoorTwoSecondsLaterAndRemoveItFifteenAfter) {
+    shut();
+    run(1.1);
+    vexa->playerInPrison = true;
+    door->sprint1Bort = true;
+    run(3);
+    EXPECT_TRUE(body->isKinematic) << "one bolt out does nothing visible";
+    EXPECT_FALSE(door->doorFree);
+
+    door->sprint2Bort = true;
+    w().frame(kFrame);
+    EXPECT_TRUE(door->doorFree);
+    EXPECT_TRUE(door->galler->getComponent<BoxCollider>()->enabled());
+    EXPECT_FALSE(door->gallerColliders->activeSelf());
+    EXPECT_FALSE(door->camSeeTrigger->activeSelf());
+    run(1.9);
+    EXPECT_TRUE(body->isKinematic);
+    run(0.15);
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_FALSE(vexa->playerInPrison);
+    EXPECT_FALSE(door->doorTrigger->activeSelf());
+    EXPECT_EQ(doorObject->tag(), GameObject::kUntagged);
+    run(14.8);
+    EXPECT_NE(w().find("prisonDoor"), nullptr);
+    run(0.3);
+    EXPECT_EQ(w().find("prisonDoor"), nullptr);
+}
+
+TEST_F(Cage, TheEnemyOpensTheDoorOnceAndOnlyWhileHunting) {
+    shut();
+    run(1.1);
+    auto& enemyBody = w().createObject("VexaBody");
+    enemyBody.setTag("vexa");
+    auto& c = enemyBody.addComponent<BoxCollider>();
+    vexa->playerInPrison = true;
+
+    door->onTriggerEnter(c);
+    run(0.5);
+    EXPECT_FALSE(door->doorOpenAgain) << "an enemy that neither sees, follows nor heard walks by";
+    EXPECT_FALSE(door->DoorOpen);
+
+    vexa->vexaHearObject = true;
+    door->onTriggerEnter(c);
+    w().frame(kFrame);
+    EXPECT_TRUE(door->doorOpenAgain);
+    EXPECT_TRUE(door->DoorOpen);
+    EXPECT_FALSE(vexa->playerInPrison);
+    EXPECT_FALSE(door->camSeeTrigger->activeSelf());
+
+    run(2);
+    shut();
+    run(1.1);
+    door->onTriggerEnter(c);
+    run(0.5);
+    EXPECT_FALSE(door->DoorOpen) << "the enemy opens the cage once a game";
+}
+
+} // namespace
