@@ -1,6 +1,7 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
 #include "game/enemies/BedEyes.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/EnemySounds.h"
@@ -50,6 +51,7 @@ void registerEnemyTypes(engine::World& world) {
     resetSpider::registerType(world);
     spiderFoodTrigger::registerType(world);
     spiderSoundEffects::registerType(world);
+    CrowControl::registerType(world);
 }
 
 } // namespace game

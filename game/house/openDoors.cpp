@@ -17,6 +17,7 @@
 #include "game/common/UseTags.h"
 #include "game/daycycle/Car.h"
 #include "game/daycycle/CarBody.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/player/InventoryController.h"
@@ -410,7 +411,7 @@ void openDoors::crowCageReach(engine::GameObject&) {
     if (!latched()) {
         return;
     }
-    peers::set(*this, "Crow", *Crow, "CrowControl", "playerSteal", true);
+    require<CrowControl>(*this, "Crow", Crow).playerSteal = true;
     playOn(*this, "footstepScriptHolder", *footstepScriptHolder, "playerHurt");
     require<playerInBeartrap>(*this, "bloodScreenHolder", bloodScreenHolder).playerStuck();
     playerTrySteal = true;
@@ -434,7 +435,7 @@ void openDoors::crowCageDoor(engine::GameObject& hit) {
     show(true);
     if (latched()) {
         playOn(*this, "the cage door looked at", hit, "BurDoorOpen");
-        peers::set(*this, "Crow", *Crow, "CrowControl", "burdoorIsOpen", true);
+        require<CrowControl>(*this, "Crow", Crow).burdoorIsOpen = true;
         play(burDoor);
         untag(hit);
         finish();
@@ -604,7 +605,8 @@ void openDoors::registerType(engine::World& world) {
         .expects<engine::Animation>()
         .expects<engine::AudioSource>()
         .field("playerTrySteal", &openDoors::playerTrySteal)
-        .field("Crow", &openDoors::Crow);
+        .field("Crow", &openDoors::Crow)
+        .expects<CrowControl>();
 }
 
 } // namespace game

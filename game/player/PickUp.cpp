@@ -12,6 +12,7 @@
 #include "game/common/ItemTags.h"
 #include "game/common/Require.h"
 #include "game/daycycle/checkTheCar.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
@@ -325,6 +326,7 @@ void PickUp::registerType(engine::World& world) {
         .field("secretWall", &P::secretWall)
         .field("bookInPlace", &P::bookInPlace)
         .field("crow", &P::crow)
+        .expects<CrowControl>()
         .field("prisonDoor", &P::prisonDoor)
         .expects<prisonDoorOpenClose>()
         .field("safeDoordoorLocked", &P::safeDoordoorLocked)

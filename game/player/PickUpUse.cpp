@@ -12,11 +12,11 @@
 #include "game/common/DoorTags.h"
 #include "game/common/ItemClips.h"
 #include "game/common/ItemTags.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/startNewDay.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
 #include "game/house/PrisonCage.h"
@@ -528,7 +528,7 @@ void PickUp::useRemoteLock(engine::GameObject&) {
 
 void PickUp::useBirdseedplate(engine::GameObject& hit) {
     hit.setTag(std::string(t::Untagged));
-    peers::set(*this, "crow", *crow, "CrowControl", "CrowStartEat", true);
+    require<CrowControl>(*this, "crow", crow).CrowStartEat = true;
     oneShot(fillSeed);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/common/Peers.h"
 #include "game/common/Require.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
@@ -112,7 +113,7 @@ void shootGun::hit(Target target, engine::GameObject& object) {
         peers::set(*this, "rat2", *rat2, "ratController", "Waittimer", 100);
         break;
     case Target::CrowCageDoor:
-        peers::set(*this, "crow", *crow, "CrowControl", "shootInBur", true);
+        require<CrowControl>(*this, "crow", crow).shootInBur = true;
         break;
     case Target::CrowInCage:
         crowShot(crowBurDead);
@@ -163,6 +164,7 @@ void shootGun::registerType(engine::World& world) {
         .field("rat1", &G::rat1)
         .field("rat2", &G::rat2)
         .field("crow", &G::crow)
+        .expects<CrowControl>()
         .field("crowBurDead", &G::crowBurDead)
         .field("crowEatDead", &G::crowEatDead)
         .field("Skjutplatta", &G::Skjutplatta);

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/house/openDoors.h"
@@ -255,6 +256,7 @@ TEST(UseRay, TheCrowAttacksAtMostOnceInTwoSeconds) {
     UseRig rig("playersteal");
     Hurt hurt(rig);
     auto& crow = rig.world->createObject("Crow");
+    auto& crowControl = crow.addComponent<game::CrowControl>();
     rig.use->Crow = crow.handle();
     rig.use->crowAttack = sound("crow");
     // The player keeps pressing, every frame, for five seconds.
@@ -267,6 +269,7 @@ TEST(UseRay, TheCrowAttacksAtMostOnceInTwoSeconds) {
             EXPECT_TRUE(hurt.anim->isPlaying("playerHurt"));
             EXPECT_TRUE(hurt.overlay->activeSelf());
             EXPECT_TRUE(rig.use->playerTrySteal);
+            EXPECT_TRUE(crowControl.playerSteal);
             EXPECT_FALSE(rig.button->activeSelf());
         }
     }

@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
+#include "game/enemies/CrowControl.h"
 #include "game/player/HandButtons.h"
 #include "game/player/InventoryController.h"
 #include "game/player/PickUp.h"
@@ -292,6 +293,7 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
          [](ItemsInScene& t) {
              EXPECT_EQ(t.at("CrowCage/BirdseedPlate").tag(), "Untagged");
              EXPECT_TRUE(t.inv().havebirdSeed);
+             EXPECT_TRUE(t.at("CrowCage/Crow").getComponent<game::CrowControl>()->CrowStartEat);
          }},
         {"the painting frame, its pieces missing", "UpperHall/Tavla", nullptr, nullptr,
          [](ItemsInScene& t) {

@@ -15,6 +15,7 @@
 #include "game/daycycle/CheckExitDoor.h"
 #include "game/daycycle/checkTheCar.h"
 #include "game/daycycle/startNewDay.h"
+#include "game/enemies/CrowControl.h"
 #include "game/house/openDoors.h"
 #include "game/player/HandButtons.h"
 #include "game/player/InventoryController.h"
@@ -569,10 +570,12 @@ TEST_F(Items, AKnockedLoosePlankBecomesAPlankToPickUp) {
 
 TEST_F(Items, TheSeedFillsTheBowlOnceAndStaysInTheHand) {
     GameObject& crow = r.w().createObject("Crow");
+    auto& crowControl = crow.addComponent<game::CrowControl>();
     ray().crow = crow.handle();
     use("birdseed");
     GameObject& bowl = place("birdseedplate");
     press();
+    EXPECT_TRUE(crowControl.CrowStartEat);
     EXPECT_EQ(bowl.tag(), "Untagged");
     EXPECT_TRUE(inv().havebirdSeed);
     EXPECT_TRUE(shown("Player/Head/CameraPivot/Main Camera/Hands/birdSeed"));

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/NoiseTarget.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
@@ -209,6 +210,17 @@ TEST(Shotgun, TheCrowAngersHerUnlessSheIsDown) {
         EXPECT_EQ(e.playerHaveTeddy, !c.down);
         EXPECT_EQ(e.spiderIsDead, !c.down);
     }
+}
+
+// A shot at the cage door asks the house's own crow to react; the crow is not hit.
+TEST(Shotgun, AShotAtTheCageDoorReachesTheHousesCrow) {
+    House h;
+    auto& crow = h.get<game::CrowControl>("CrowCage/Crow");
+    ASSERT_FALSE(crow.shootInBur);
+    shootAt(h, "burdoor");
+    EXPECT_TRUE(crow.shootInBur);
+    EXPECT_TRUE(h.at("CrowCage/Crow").activeSelf());
+    EXPECT_EQ(h.errors(), 0u);
 }
 
 // ---- the spider's hatch button ------------------------------------------------------------
