@@ -41,6 +41,7 @@ struct Attic {
             throw std::runtime_error("Scene did not load: " + errors.front());
         }
         spider = at(std::string(kNest) + "Spider").getComponent<spiderControll>();
+        // The spider alone: the enemy would walk in, catch the player and end the day mid-test.
         at("VexaParent").setActive(false);
         frame();
     }
@@ -83,7 +84,7 @@ struct Attic {
 const Vec3 kInStartTrigger{8.6f, 8.9f, 11.0f};
 const Vec3 kOutside{9.5f, 8.9f, 2.0f};
 
-TEST(Spider, WaitsInItsNestUntilThePlayerComes) {
+TEST(SpiderWithTheEnemySwitchedOff, WaitsInItsNestUntilThePlayerComes) {
     Attic a;
     EXPECT_TRUE(a.spider->spiderInNest);
     EXPECT_EQ(a.state(), "idle");
@@ -96,7 +97,7 @@ TEST(Spider, WaitsInItsNestUntilThePlayerComes) {
 }
 
 // Enter → chase; leave → withdraw → back off → 7 s → home.
-TEST(Spider, ChasesThenWithdrawsWaitsSevenSecondsAndRunsHome) {
+TEST(SpiderWithTheEnemySwitchedOff, ChasesThenWithdrawsWaitsSevenSecondsAndRunsHome) {
     Attic a;
     spiderControll& s = *a.spider;
     a.putPlayer(kInStartTrigger);
@@ -138,7 +139,7 @@ TEST(Spider, ChasesThenWithdrawsWaitsSevenSecondsAndRunsHome) {
 
 // The bite: the enemy stops, the respawn countdown ends, the capture ends the day; 1 s later the
 // spider stands at its bite pose, 7 s after that back at the nest.
-TEST(Spider, ItsBiteEndsTheDayAndItGoesHomeAfterEightSeconds) {
+TEST(SpiderWithTheEnemySwitchedOff, ItsBiteEndsTheDayAndItGoesHomeAfterEightSeconds) {
     Attic a;
     spiderControll& s = *a.spider;
     auto& caught = *a.at("Player").getComponent<game::playerCaught>();
@@ -169,7 +170,8 @@ TEST(Spider, ItsBiteEndsTheDayAndItGoesHomeAfterEightSeconds) {
 
 // Meat on the plate: a walk at 10 u/s, 10 s of eating, home; the meal timer is never reset, so a
 // second meal ends at its first frame.
-TEST(Spider, EatsTenSecondsAtThePlateThenRunsHomeAndTheSecondMealIsOverAtOnce) {
+TEST(SpiderWithTheEnemySwitchedOff,
+     EatsTenSecondsAtThePlateThenRunsHomeAndTheSecondMealIsOverAtOnce) {
     Attic a;
     spiderControll& s = *a.spider;
     a.nest("MeatOnPlate").setActive(true);
@@ -195,7 +197,7 @@ TEST(Spider, EatsTenSecondsAtThePlateThenRunsHomeAndTheSecondMealIsOverAtOnce) {
 }
 
 // The flags read in one frame, without the trigger volumes.
-TEST(Spider, OneFrameOfItsFlags) {
+TEST(SpiderWithTheEnemySwitchedOff, OneFrameOfItsFlags) {
     struct Case {
         const char* name;
         bool hunt, food, resetNow, eating, caught;
@@ -235,7 +237,7 @@ TEST(Spider, OneFrameOfItsFlags) {
     }
 }
 
-TEST(Spider, ABiteDoesNotRepeatAndADeadSpiderCannotBite) {
+TEST(SpiderWithTheEnemySwitchedOff, ABiteDoesNotRepeatAndADeadSpiderCannotBite) {
     Attic a;
     spiderControll& s = *a.spider;
     s.playerDead();
@@ -253,7 +255,8 @@ TEST(Spider, ABiteDoesNotRepeatAndADeadSpiderCannotBite) {
 
 // Its death angers the enemy unless a knock-out reaction is running; the body goes after 8 s, a
 // second shot does not restart that countdown; the end of a day still moves the dead spider home.
-TEST(Spider, DeathAngersTheEnemyUnlessSheIsDownAndTheBodyGoesAfterEightSeconds) {
+TEST(SpiderWithTheEnemySwitchedOff,
+     DeathAngersTheEnemyUnlessSheIsDownAndTheBodyGoesAfterEightSeconds) {
     for (const bool down : {false, true}) {
         SCOPED_TRACE(down ? "enemy knocked out" : "enemy standing");
         Attic a;
@@ -279,7 +282,7 @@ TEST(Spider, DeathAngersTheEnemyUnlessSheIsDownAndTheBodyGoesAfterEightSeconds) 
     }
 }
 
-TEST(Spider, TheEnemysCatchHoldsItUntilTheEndOfTheDay) {
+TEST(SpiderWithTheEnemySwitchedOff, TheEnemysCatchHoldsItUntilTheEndOfTheDay) {
     Attic a;
     spiderControll& s = *a.spider;
     a.putPlayer(kInStartTrigger);

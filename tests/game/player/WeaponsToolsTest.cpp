@@ -282,7 +282,7 @@ TEST(Cradle, TheTeddyNeverPushesAgainstThePlayerAndComesBackWhenItFallsOut) {
 
 // ---- the teddy music ------------------------------------------------------------------------
 
-TEST(TeddyMusic, RisesInThreeAndAHalfSecondsAndFallsInSevenOrFourteen) {
+TEST(TeddyMusic, WithTheEnemySwitchedOffRisesInThreeAndAHalfSecondsAndFallsInSevenOrFourteen) {
     struct Case {
         const char* name;
         bool dayEnds;
