@@ -2,6 +2,7 @@
 // and the splash with its re-arming volume.
 #include <gtest/gtest.h>
 
+#include "HouseRoom.h"
 #include "app/Runtime.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -18,52 +19,27 @@ using namespace game;
 
 namespace {
 
+using house_test::Targets;
 constexpr double kFrame = 0.05;
 
-struct Area : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-    EnemyAIVexa* vexa = nullptr;
+struct Area : house_test::HouseRoom {
     Collider* player = nullptr;
     Collider* enemyBody = nullptr;
     Collider* item = nullptr;
 
+    Area() : HouseRoom(kFrame) {}
+
     void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-        auto& v = w().createObject("VexaParent");
-        vexa = &v.addComponent<EnemyAIVexa>();
-        vexa->setEnabled(false);
+        HouseRoom::SetUp();
         player = &body("Player", "Player");
         enemyBody = &body("VexaBody", "vexa");
         item = &body("Hammer", "hammer");
-    }
-    Collider& body(const std::string& name, const std::string& tag) {
-        auto& o = w().createObject(name);
-        o.setTag(tag);
-        o.transform().setPosition({100.0f + 10.0f * static_cast<float>(bodies_++), 50, 0});
-        return o.addComponent<BoxCollider>();
     }
     template <class T> T& volume(const std::string& name) {
         auto& o = w().createObject(name);
         o.addComponent<BoxCollider>().isTrigger = true;
         return o.addComponent<T>();
     }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
-    size_t plays(const std::string& clipName) {
-        return w().service<AudioService>().backendAs<NullAudioBackend>()->count(
-            AudioEvent::Kind::Play, clipName);
-    }
-
-private:
-    int bodies_ = 0;
 };
 
 } // namespace

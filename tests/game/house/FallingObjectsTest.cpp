@@ -2,6 +2,7 @@
 // the noise targets and the fallen object, over the seconds after it.
 #include <gtest/gtest.h>
 
+#include "HouseRoom.h"
 #include "app/Runtime.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioService.h"
@@ -20,34 +21,17 @@ using namespace game;
 
 namespace {
 
+using house_test::Targets;
 constexpr double kFrame = 0.02;
 
-struct Targets {
-    size_t current = 0;
-    size_t old = 0;
-    friend bool operator==(const Targets&, const Targets&) = default;
-};
-
-struct Fall : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-    EnemyAIVexa* vexa = nullptr;
-    GameObject* templ = nullptr;
+struct Fall : house_test::HouseRoom {
     Collider* floor = nullptr;
     Collider* playerBody = nullptr;
 
+    Fall() : HouseRoom(kFrame) {}
+
     void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-        // The enemy only as the holder of its hearing fields: it does not think here.
-        auto& v = w().createObject("VexaParent");
-        vexa = &v.addComponent<EnemyAIVexa>();
-        vexa->setEnabled(false);
-        templ = &w().createObject("TempNavObjects");
-        templ->addComponent<destroyTempNav>();
-        w().makeTemplate(*templ);
+        HouseRoom::SetUp();
         auto& golv = w().createObject("Golv");
         golv.setTag("golv");
         floor = &golv.addComponent<BoxCollider>();
@@ -76,35 +60,6 @@ struct Fall : ::testing::Test {
         return c;
     }
 
-    AssetRef<AudioClip> clip(const std::string& name) {
-        return w().service<AudioService>().clip(name);
-    }
-    size_t plays(const std::string& clipName) {
-        return w().service<AudioService>().backendAs<NullAudioBackend>()->count(
-            AudioEvent::Kind::Play, clipName);
-    }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
-    Targets targets() {
-        Targets t;
-        for (GameObject* r : w().roots()) {
-            if (!r->isDestroyed()) {
-                t.current += r->name() == kNoiseTarget;
-                t.old += r->name() == kOldNoiseTarget;
-            }
-        }
-        return t;
-    }
-    GameObject& placeTarget(const char* name) {
-        auto& t = w().instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
-        t.setName(name);
-        w().frame(kFrame);
-        return t;
-    }
     bool frozen(const std::string& name) {
         GameObject* o = w().find(name);
         return o && o->getComponent<Rigidbody>()->isKinematic &&

@@ -4,6 +4,7 @@
 // (TrapSceneTest.cpp).
 #include <gtest/gtest.h>
 
+#include "HouseRoom.h"
 #include "app/Runtime.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -25,40 +26,12 @@ using namespace game;
 
 namespace {
 
+using house_test::Targets;
 constexpr double kFrame = 0.05;
 
-struct Targets {
-    size_t current = 0;
-    size_t old = 0;
-    friend bool operator==(const Targets&, const Targets&) = default;
-};
+struct Trap : house_test::HouseRoom {
+    Trap() : HouseRoom(kFrame) {}
 
-struct Trap : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-    EnemyAIVexa* vexa = nullptr;
-    GameObject* templ = nullptr;
-
-    void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-        auto& v = w().createObject("VexaParent");
-        vexa = &v.addComponent<EnemyAIVexa>();
-        vexa->setEnabled(false); // only the holder of the fields the traps write
-        templ = &w().createObject("TempNavObjects");
-        templ->addComponent<destroyTempNav>();
-        w().makeTemplate(*templ);
-    }
-
-    // A body that touches the trap only when the test says so: far from everything else.
-    Collider& body(const std::string& name, const std::string& tag) {
-        auto& o = w().createObject(name);
-        o.setTag(tag);
-        o.transform().setPosition({100.0f + 10.0f * static_cast<float>(bodies_++), 50, 0});
-        return o.addComponent<BoxCollider>();
-    }
     BearTrap& bearTrap() {
         auto& o = w().createObject("BearTrap(Clone)");
         o.setTag("beartrap");
@@ -73,38 +46,7 @@ struct Trap : ::testing::Test {
         w().frame(kFrame);
         return t;
     }
-    AssetRef<AudioClip> clip(const std::string& name) {
-        return w().service<AudioService>().clip(name);
-    }
-    size_t plays(const std::string& clipName) {
-        return w().service<AudioService>().backendAs<NullAudioBackend>()->count(
-            AudioEvent::Kind::Play, clipName);
-    }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
-    Targets targets() {
-        Targets t;
-        for (GameObject* r : w().roots()) {
-            if (!r->isDestroyed()) {
-                t.current += r->name() == kNoiseTarget;
-                t.old += r->name() == kOldNoiseTarget;
-            }
-        }
-        return t;
-    }
-    void placeTarget(const char* name) {
-        auto& t = w().instantiate(*templ, {0, 0, 0}, Quat(1, 0, 0, 0));
-        t.setName(name);
-        w().frame(kFrame);
-    }
     bool alive(const char* name) { return w().find(name) != nullptr; }
-
-private:
-    int bodies_ = 0;
 };
 
 } // namespace
