@@ -52,6 +52,8 @@ void registerEnemyTypes(engine::World& world) {
     spiderFoodTrigger::registerType(world);
     spiderSoundEffects::registerType(world);
     CrowControl::registerType(world);
+    crowArrowShot::registerType(world);
+    crowArrowShotEat::registerType(world);
 }
 
 } // namespace game

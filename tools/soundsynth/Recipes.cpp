@@ -689,6 +689,123 @@ Signal dieGroan(Rng& rng) {
     return voice;
 }
 
+// ---- the small creatures ----------------------------------------------------------------------
+
+// One caw: a hoarse, nasal voice that drops a little.
+Signal caw(double seconds, double hz, Rng& rng) {
+    Signal voice = vibrato(seconds, hz * 1.15, hz * 0.9, 28.0, 0.6, Wave::Saw);
+    bandpass(voice, 1400.0, 2.0);
+    Signal rasp = noise(seconds, rng);
+    bandpass(rasp, 2200.0, 1.5);
+    mix(voice, rasp, 0, 0.45);
+    swell(voice, 0.015, seconds * 0.4);
+    saturate(voice, 2.5);
+    return voice;
+}
+
+Signal crowCaw(Rng& rng) {
+    // The caged crow calling now and then: two caws, then a long pause (the clip loops).
+    Signal s = silence(5.0);
+    mix(s, caw(0.32, 520.0, rng), 0.2);
+    mix(s, caw(0.28, 480.0, rng), 0.75, 0.8);
+    return s;
+}
+
+Signal crowShriek(Rng& rng) {
+    // A shot makes the crow scream: a harsh rising squawk and a flurry of wings.
+    Signal s = caw(0.55, 760.0, rng);
+    Signal up = sweep(0.55, 900.0, 1500.0, Wave::Square);
+    bandpass(up, 1600.0, 2.5);
+    swell(up, 0.01, 0.3);
+    mix(s, up, 0, 0.35);
+    Signal wings = grains(0.6, 40.0, 0.03, rng);
+    lowpass(wings, 700.0);
+    mix(s, wings, 0.05, 0.6);
+    return s;
+}
+
+Signal spiderHiss(Rng& rng) {
+    // The spider has seen you: a dry hiss with the tick of its legs.
+    Signal s = noise(0.9, rng);
+    highpass(s, 3000.0);
+    bandpass(s, 5200.0, 1.2);
+    swell(s, 0.08, 0.5);
+    Signal ticks = grains(0.9, 45.0, 0.003, rng);
+    highpass(ticks, 2500.0);
+    mix(s, ticks, 0, 0.5);
+    return s;
+}
+
+Signal spiderBite(Rng& rng) {
+    // Fangs: a sharp wet snap and a short screech.
+    Signal s = click(3400.0, 0.06, rng);
+    Signal screech = sweep(0.35, 2400.0, 1300.0, Wave::Saw);
+    bandpass(screech, 2000.0, 3.0);
+    decay(screech, 0.005, 0.12);
+    mix(s, screech, 0.02, 0.7);
+    Signal snap = thump(90.0, 0.18, 1800.0, rng);
+    mix(s, snap, 0, 0.6);
+    return s;
+}
+
+Signal spiderDeath(Rng& rng) {
+    // The spider dying: a falling chitter that breaks into twitching clicks.
+    Signal voice = vibrato(1.1, 1800.0, 500.0, 22.0, 1.5, Wave::Saw);
+    bandpass(voice, 1500.0, 2.5);
+    swell(voice, 0.02, 0.7);
+    Signal twitch = grains(1.6, 18.0, 0.004, rng);
+    bandpass(twitch, 2600.0, 2.0);
+    mix(voice, twitch, 0.3, 0.6);
+    return voice;
+}
+
+// A rat's squeak: a short high chirp, bent up or down.
+Signal squeak(double seconds, double fromHz, double toHz) {
+    Signal s = vibrato(seconds, fromHz, toHz, 40.0, 0.5, Wave::Triangle);
+    highpass(s, 1500.0);
+    swell(s, 0.005, seconds * 0.4);
+    return s;
+}
+
+Signal ratSqueak(Rng& rng) {
+    // The bite: two sharp squeaks over a scratch.
+    Signal s = squeak(0.12, 3200.0, 4200.0);
+    mix(s, squeak(0.16, 4000.0, 3000.0), 0.14);
+    Signal scratch = grains(0.3, 90.0, 0.004, rng);
+    bandpass(scratch, 3500.0, 1.5);
+    mix(s, scratch, 0, 0.3);
+    return s;
+}
+
+Signal ratFlee(Rng& rng) {
+    // Chased off: a long falling squeal and claws scurrying away.
+    Signal s = squeak(0.4, 4600.0, 2600.0);
+    Signal claws = grains(0.7, 70.0, 0.003, rng);
+    bandpass(claws, 2800.0, 1.2);
+    swell(claws, 0.02, 0.4);
+    mix(s, claws, 0.1, 0.5);
+    return s;
+}
+
+Signal batFlutter(Rng& rng) {
+    // A flock taking off: leathery wing beats and thin chirps.
+    Signal s = silence(2.0);
+    for (int i = 0; i < 40; ++i) {
+        const double len = rng.range(0.03, 0.06);
+        Signal beat = noise(len, rng);
+        bandpass(beat, rng.range(350.0, 700.0), 1.5);
+        decay(beat, 0.003, len * 0.3);
+        mix(s, beat, rng.range(0.0, 1.9), rng.range(0.4, 1.0));
+    }
+    for (int i = 0; i < 6; ++i) {
+        Signal chirp = sweep(0.05, rng.range(5000.0, 7000.0), rng.range(3500.0, 4500.0));
+        decay(chirp, 0.002, 0.015);
+        mix(s, chirp, rng.range(0.0, 1.8), 0.3);
+    }
+    swell(s, 0.1, 0.6);
+    return s;
+}
+
 // ---- the table: one line per clip -------------------------------------------------------------
 
 constexpr Recipe kRecipes[] = {
@@ -741,6 +858,14 @@ constexpr Recipe kRecipes[] = {
     {"swordSwing", swordSwing},
     {"painGrunt", painGrunt},
     {"dieGroan", dieGroan},
+    {"crowCaw", crowCaw, 0.7},
+    {"crowShriek", crowShriek},
+    {"spiderHiss", spiderHiss, 0.8},
+    {"spiderBite", spiderBite},
+    {"spiderDeath", spiderDeath},
+    {"ratSqueak", ratSqueak, 0.7},
+    {"ratFlee", ratFlee, 0.7},
+    {"batFlutter", batFlutter, 0.7},
 };
 
 } // namespace

@@ -571,6 +571,8 @@ TEST_F(Items, AKnockedLoosePlankBecomesAPlankToPickUp) {
 TEST_F(Items, TheSeedFillsTheBowlOnceAndStaysInTheHand) {
     GameObject& crow = r.w().createObject("Crow");
     auto& crowControl = crow.addComponent<game::CrowControl>();
+    // Only the request is looked at here: the crow, without its figures, does not fly.
+    crow.setActive(false);
     ray().crow = crow.handle();
     use("birdseed");
     GameObject& bowl = place("birdseedplate");

@@ -632,11 +632,12 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     // (the stairs or a fall leave them), the fall zones lie under the attic's falling floor and in
     // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
     // is behind its doors, the guillotine's volume lies on its block, the living room
-    // painting's knock volume over the sofa, and the car's button guard fills the garage round
-    // the car.
+    // painting's knock volume over the sofa, the car's button guard fills the garage round
+    // the car, and the crow's arrow volume fills its cage.
     const std::vector<std::string> unwalkable = {
         "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
+        "CrowCage/CageArrowVolume",
         "FallTimers/FallTimerAttic",
         "FallTimers/FallTimerWell",
         "Garage/CarButtonGuard",
