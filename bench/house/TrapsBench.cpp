@@ -1,43 +1,39 @@
 // One frame of what the traps and the house's sound faders do every frame in the shipped house:
-// a laid bear trap finding the player's controls by path, the look ray asking for a held trap,
+// a laid bear trap keeping the player's controls it found, the look ray asking for a held trap,
 // and every music, ambience and night-sound fader stepping its volume.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "app/Runtime.h"
-#include "engine/core/World.h"
-#include "engine/settings/Settings.h"
+#include "ShippedHouse.h"
 #include "game/house/BearTrap.h"
 #include "game/house/MusicAmbience.h"
 #include "game/house/Traps.h"
 
 namespace {
 
-std::unique_ptr<engine::World> house() {
-    auto world = vexa::makeWorld({vexa::defaultAssetRoot(), 1, true, nullptr});
-    world->log().setStderrEnabled(false);
-    auto& settings = world->addService<engine::MemorySettings>();
-    world->exposeServiceAs<engine::Settings>(settings);
-    std::vector<std::string> errors;
-    if (!world->loadSceneNow("Scene", &errors)) {
-        throw std::runtime_error("Scene did not load");
-    }
-    world->frame(0.02);
-    return world;
+game::BearTrap& layTrap(engine::World& world) {
+    auto& trap = world.instantiate(*world.findTemplate("BearTrap"), {7, 3.8f, 12.6f},
+                                   engine::Quat(1, 0, 0, 0));
+    world.frame(0.02);
+    return *trap.getComponent<game::BearTrap>();
 }
 
-void BM_LaidBearTrapAndLookRay(benchmark::State& state) {
-    auto world = house();
-    auto& trap = world->instantiate(*world->findTemplate("BearTrap"), {7, 3.8f, 12.6f},
-                                    engine::Quat(1, 0, 0, 0));
-    world->frame(0.02);
-    auto& laid = *trap.getComponent<game::BearTrap>();
-    auto& look = *world->findObjectsOfType<game::seeBearTrap>().front();
+void BM_LaidBearTrap(benchmark::State& state) {
+    auto world = house_bench::shippedHouse();
+    game::BearTrap& laid = layTrap(*world);
     for (auto _ : state) {
         laid.timer = game::BearTrap::kLife; // it never runs out here
+        laid.update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LaidBearTrap)->Unit(benchmark::kMicrosecond);
+
+void BM_LaidBearTrapAndLookRay(benchmark::State& state) {
+    auto world = house_bench::shippedHouse();
+    game::BearTrap& laid = layTrap(*world);
+    auto& look = *world->findObjectsOfType<game::seeBearTrap>().front();
+    for (auto _ : state) {
+        laid.timer = game::BearTrap::kLife;
         laid.update();
         look.update();
         benchmark::ClobberMemory();
@@ -46,23 +42,9 @@ void BM_LaidBearTrapAndLookRay(benchmark::State& state) {
 BENCHMARK(BM_LaidBearTrapAndLookRay)->Unit(benchmark::kMicrosecond);
 
 void BM_SoundFaders(benchmark::State& state) {
-    auto world = house();
-    std::vector<engine::Component*> faders;
-    for (auto* c : world->findObjectsOfType<game::fadeMusic>()) {
-        faders.push_back(c);
-    }
-    for (auto* c : world->findObjectsOfType<game::FadeHuntMusic>()) {
-        faders.push_back(c);
-    }
-    for (auto* c : world->findObjectsOfType<game::huntMusicCue>()) {
-        faders.push_back(c);
-    }
-    for (auto* c : world->findObjectsOfType<game::FadeNightSound>()) {
-        faders.push_back(c);
-    }
-    for (auto* c : world->findObjectsOfType<game::fadecrickers>()) {
-        faders.push_back(c);
-    }
+    auto world = house_bench::shippedHouse();
+    const auto faders = house_bench::allOf<game::fadeMusic, game::FadeHuntMusic, game::huntMusicCue,
+                                           game::FadeNightSound, game::fadecrickers>(*world);
     for (auto _ : state) {
         for (engine::Component* c : faders) {
             c->update();

@@ -51,9 +51,14 @@ BearTrap::Object byName(engine::World& w, std::string_view name) {
     return o ? o->handle() : BearTrap::Object();
 }
 
-// A hidden object is not found: the reference found last stays (a catch while the controls are
-// hidden still has them to hide and show).
+// Found once and kept while it lives: the player's body and controls stay the same objects, so
+// the trap asks for them by path only when it has none (or the one it had was destroyed). A
+// hidden object is not found, so a catch while the controls are hidden still has the reference
+// found last to hide and show.
 void keepFound(engine::World& w, std::string_view name, BearTrap::Object& into) {
+    if (into) {
+        return;
+    }
     if (engine::GameObject* o = w.find(name)) {
         into = o->handle();
     }
@@ -71,19 +76,19 @@ void BearTrap::start() {
     timerStart = true;
 }
 
-void BearTrap::lookUpEachFrame() {
+void BearTrap::lookUpMissing() {
     engine::World& w = world();
     keepFound(w, kJoystick, joystick);
-    footstepScriptHolder = byName(w, kFootsteps);
-    player = byName(w, kPlayer);
-    playerHead = byName(w, kPlayerHead);
+    keepFound(w, kFootsteps, footstepScriptHolder);
+    keepFound(w, kPlayer, player);
+    keepFound(w, kPlayerHead, playerHead);
     keepFound(w, kCrawlButtonParent, crawlButtonParent);
     keepFound(w, kCrawlButton, crawlButton);
     keepFound(w, kAllBedButtons, allBedButtons);
 }
 
 void BearTrap::update() {
-    lookUpEachFrame();
+    lookUpMissing();
     if (timerStart && !playerStuck) {
         timer -= world().time().dt();
         if (timer < 0) {

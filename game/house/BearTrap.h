@@ -58,7 +58,7 @@ public:
     static void registerType(engine::World& world);
 
 private:
-    void lookUpEachFrame();
+    void lookUpMissing();
     // The snap itself: the body comes to rest, the jaws close, the sound.
     void snap();
     // The noise of a snap or a catch: the search timer zeroed; with only an old target, none.

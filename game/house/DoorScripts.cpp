@@ -155,8 +155,8 @@ constexpr OldDoorRow kOldDoor{clips::kOldOpen, clips::kOldClose, tags::kOldOpen,
 constexpr OldDoorRow kOldLeftDoor{clips::kOldLeftOpen, clips::kOldLeftClose, tags::kOldLeftOpen,
                                   tags::kOldLeftClosed};
 
-bool playing(const engine::Component& script, std::string_view clip) {
-    return requireBeside<engine::Animation>(script).isPlaying(clip);
+bool playing(const engine::Component& script, OwnAnimation& anim, std::string_view clip) {
+    return anim.of(script).isPlaying(clip);
 }
 
 void playOnce(const engine::Component& script, const engine::AssetRef<engine::AudioClip>& sound) {
@@ -188,6 +188,15 @@ void addField(engine::TypeBuilder<T>& b, std::string name, F Base::*member) {
 
 } // namespace
 
+engine::Animation& OwnAnimation::of(const engine::Component& script) {
+    if (engine::Animation* a = cached_.get()) {
+        return *a;
+    }
+    auto& a = requireBeside<engine::Animation>(script);
+    cached_ = a.handleAs<engine::Animation>();
+    return a;
+}
+
 // ---- moving door ---------------------------------------------------------------------------
 
 void MovingDoor::start() {
@@ -207,7 +216,7 @@ void MovingDoor::carve(bool on) {
 }
 
 void MovingDoor::update() {
-    if (!DoorOpen && playing(*this, row_.openClip)) {
+    if (!DoorOpen && playing(*this, anim_, row_.openClip)) {
         const bool unlocking = row_.unlockSound && gameObject().compareTag(tags::kInnerLocked);
         playOnce(*this, unlocking ? doorUnLockedLjud : doorOpen);
         DoorOpen = true;
@@ -216,7 +225,7 @@ void MovingDoor::update() {
         carve(true);
         startSequence(timerDooropen());
     }
-    if (DoorOpen && playing(*this, row_.closeClip)) {
+    if (DoorOpen && playing(*this, anim_, row_.closeClip)) {
         playOnce(*this, doorClose);
         DoorOpen = false;
         DoorMoving = true;
@@ -226,7 +235,7 @@ void MovingDoor::update() {
     if (DoorOpen) {
         return;
     }
-    if (!row_.lockedClip.empty() && !doorLocked && playing(*this, row_.lockedClip)) {
+    if (!row_.lockedClip.empty() && !doorLocked && playing(*this, anim_, row_.lockedClip)) {
         doorLocked = true;
         playOnce(*this, doorLockedLjud);
         startSequence(timerDoorlocked());
@@ -254,7 +263,7 @@ engine::Sequence MovingDoor::timerDooropen() {
         co_return;
     }
     co_await engine::waitSeconds(kSelfCloseAfterOpen);
-    requireBeside<engine::Animation>(*this).play(row_.selfCloseClip);
+    anim_.of(*this).play(row_.selfCloseClip);
 }
 
 engine::Sequence MovingDoor::timerDoorclosed() {
@@ -377,7 +386,7 @@ void ContainerDoor::colliderOn(bool on) {
 }
 
 void ContainerDoor::update() {
-    if (!DoorOpen && playing(*this, row_.openClip)) {
+    if (!DoorOpen && playing(*this, anim_, row_.openClip)) {
         playOnce(*this, this->*row_.openSound);
         colliderOn(false);
         DoorOpen = true;
@@ -388,7 +397,7 @@ void ContainerDoor::update() {
         }
         startSequence(timerDooropen());
     }
-    if (DoorOpen && playing(*this, row_.closeClip)) {
+    if (DoorOpen && playing(*this, anim_, row_.closeClip)) {
         playOnce(*this, this->*row_.closeSound);
         colliderOn(false);
         DoorOpen = false;
@@ -479,7 +488,7 @@ void OldDoor::wantCarving(bool on) {
 }
 
 void OldDoor::update() {
-    if (!DoorOpen && playing(*this, row_.openClip)) {
+    if (!DoorOpen && playing(*this, anim_, row_.openClip)) {
         DoorOpen = true;
         gameObject().setTag(std::string(tags::kMoving));
         wantCarving(true);
@@ -492,7 +501,7 @@ void OldDoor::update() {
         }
         return;
     }
-    if (playing(*this, row_.closeClip)) {
+    if (playing(*this, anim_, row_.closeClip)) {
         DoorOpen = false;
         gameObject().setTag(std::string(tags::kMoving));
         wantCarving(false);
@@ -552,7 +561,7 @@ void OpenCloseDoorV::start() {
 void OpenCloseDoorV::update() {
     if (doorHealth <= 0 && !doorDead) {
         doorDead = true;
-        requireBeside<engine::Animation>(*this).play(clips::kBreakableSmash);
+        anim_.of(*this).play(clips::kBreakableSmash);
         gameObject().setTag(std::string(tags::kMoving));
         leaf(*this).setEnabled(false);
         doorStop->setActive(false);
@@ -570,12 +579,12 @@ void OpenCloseDoorV::update() {
          tags::kBreakableVClosed},
     };
     for (const Pair& p : kPairs) {
-        if (!doorOpen && playing(*this, p.open)) {
+        if (!doorOpen && playing(*this, anim_, p.open)) {
             doorOpen = true;
             gameObject().setTag(std::string(tags::kMoving));
             startSequence(restingTagLater(p.openTag));
         }
-        if (doorOpen && playing(*this, p.close)) {
+        if (doorOpen && playing(*this, anim_, p.close)) {
             doorOpen = false;
             gameObject().setTag(std::string(tags::kMoving));
             startSequence(restingTagLater(p.closedTag));
@@ -604,11 +613,11 @@ void OpenCloseDoorV::registerType(engine::World& world) {
 }
 
 void lockerdoorscript::update() {
-    if (!doorOpen && playing(*this, clips::kLockerOpen)) {
+    if (!doorOpen && playing(*this, anim_, clips::kLockerOpen)) {
         doorOpen = true;
         gameObject().setTag(std::string(tags::kMoving));
     }
-    if (doorOpen && playing(*this, clips::kLockerClose)) {
+    if (doorOpen && playing(*this, anim_, clips::kLockerClose)) {
         doorOpen = false;
     }
 }

@@ -17,6 +17,7 @@ namespace engine {
 class World;
 class NavMeshObstacle;
 class Collider;
+class Animation;
 } // namespace engine
 
 namespace game {
@@ -34,6 +35,17 @@ struct MovingDoorRow {
     bool practiceFreesObstacle = true;     // practice disables the object's own obstacle
     bool closingClearsLatch = true;        // the closed tag also clears `doorLocked`
     bool shieldsPlayerCapsuleOnly = false; // the small doors' trigger rule
+};
+
+// A script's own animation, which it asks every frame whether a clip has started: found on first
+// use and kept by handle. A destroyed one reads as null, so the next use looks again (and reports
+// it missing when there is none).
+class OwnAnimation {
+public:
+    engine::Animation& of(const engine::Component& script);
+
+private:
+    engine::Handle<engine::Animation> cached_;
 };
 
 class MovingDoor : public engine::Component {
@@ -63,6 +75,7 @@ private:
 
     const MovingDoorRow& row_;
     bool barring_ = false; // the obstacle carves because the door rests locked
+    OwnAnimation anim_;
 };
 
 class OpenCloseDoors : public MovingDoor {
@@ -130,6 +143,7 @@ private:
     void colliderOn(bool on);
 
     const ContainerDoorRow& row_;
+    OwnAnimation anim_;
 };
 
 #define VEXA_CONTAINER_DOOR(Name)                                                                  \
@@ -186,6 +200,7 @@ private:
     void wantCarving(bool on);
 
     const OldDoorRow& row_;
+    OwnAnimation anim_;
 };
 
 class OpenCloseOldDoor : public OldDoor {
@@ -216,6 +231,7 @@ public:
 private:
     engine::Sequence restingTagLater(std::string_view tag);
     engine::Sequence removeDoor();
+    OwnAnimation anim_;
 };
 
 class lockerdoorscript : public engine::Component {
@@ -224,6 +240,9 @@ public:
 
     void update() override;
     static void registerType(engine::World& world);
+
+private:
+    OwnAnimation anim_;
 };
 
 // Scene data with no behaviour: the metal box is opened by nothing.

@@ -3,6 +3,7 @@
 // are read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -436,3 +437,23 @@ TEST(DoorScripts, ABreakableDoorBreaksOnceAndIsGoneTenSecondsLater) {
 }
 
 } // namespace
+
+// A script keeps its animation once found; an animation destroyed and added again is the one the
+// script asks next (no reference left to the one that is gone).
+TEST(DoorScripts, ADoorFollowsANewAnimationAfterItsOldOneIsDestroyed) {
+    for (const char* script : {"OpenCloseDoors", "OpenCloseKyl", "OpenCloseOldDoor"}) {
+        SCOPED_TRACE(script);
+        Rig rig(script);
+        rig.world->destroy(*rig.anim);
+        rig.frame();
+        rig.anim = &rig.door->addComponent<engine::Animation>();
+        rig.anim->playAutomatically = false;
+        const Row& row = *std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
+            return std::string(r.script) == script;
+        });
+        rig.door->setTag(row.closedTag);
+        rig.play(row.openClip);
+        rig.frame();
+        EXPECT_EQ(rig.tag(), "Untagged") << "it saw the open clip start on the new animation";
+    }
+}

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +22,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/BearTrap.h"
 #include "game/house/Traps.h"
+#include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/playerInBeartrap.h"
@@ -241,4 +243,43 @@ TEST_F(TrapScene, TheFallingBladeCutsTheMelonAndShowsTheKey) {
     EXPECT_TRUE(at("AtticNorth/Guillotine/GiljotinKey").activeSelf());
     EXPECT_TRUE(enemy->vexaHearObject);
     EXPECT_GE(plays("guillotineCut"), 1u);
+}
+
+// The trap finds the player's body and controls once and keeps them while they live: hidden later,
+// they are still the trap's to hide and show; one destroyed and made again is found anew, and the
+// catch works on the new one (no reference to what is gone).
+TEST_F(TrapScene, TheTrapKeepsWhatItFoundAndFindsAgainWhatWasDestroyed) {
+    BearTrap& trap = layTrap();
+    GameObject& pad = at("PlayerControls/MovePad");
+    EXPECT_EQ(trap.joystick.get(), &pad);
+    pad.setActive(false);
+    world->frame(kFrame);
+    EXPECT_EQ(trap.joystick.get(), &pad);
+
+    world->destroy(at("PlayerControls/BedButtons"));
+    world->frame(kFrame);
+    EXPECT_EQ(trap.allBedButtons.get(), nullptr);
+    auto& again = world->createObject("BedButtons", &at("PlayerControls"));
+    world->frame(kFrame);
+    EXPECT_EQ(trap.allBedButtons.get(), &again);
+
+    pad.setActive(true);
+    trap.onTriggerEnter(capsule());
+    EXPECT_FALSE(pad.activeSelf());
+    EXPECT_FALSE(again.activeSelf());
+    EXPECT_EQ(trap.gameObject().tag(), "BearTrapActivated");
+}
+
+// Held by a trap the player can still look up and down, so a player caught while looking ahead
+// can look down at the trap and free themself.
+TEST_F(TrapScene, AHeldPlayerStillLooksDownAtTheTrap) {
+    BearTrap& trap = layTrap();
+    trap.onTriggerEnter(capsule());
+    auto& look = *at("Player/Head/CameraPivot/Main Camera").getComponent<CameraFollowExample>();
+    const float before = look.rotationx;
+    auto& input = world->service<Input>();
+    input.setAxis("Mouse Y", "test", -1);
+    run(0.5);
+    input.setAxis("Mouse Y", "test", 0);
+    EXPECT_LT(look.rotationx, before - 5) << "the head pitches down";
 }
