@@ -18,9 +18,8 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 6> kPendingTypes{
+inline constexpr std::array<std::string_view, 5> kPendingTypes{
     "AdsManager",
-    "PlayerWindowController",
     "SkjutplattaDoor",
     "camLampBlink",
     "placePlanka",

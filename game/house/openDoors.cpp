@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "game/common/DoorClips.h"
 #include "game/common/DoorTags.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/UseTags.h"
 #include "game/daycycle/Car.h"
@@ -21,6 +20,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
 #include "game/player/InventoryController.h"
+#include "game/player/WindowPassage.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
 
@@ -291,8 +291,12 @@ void openDoors::window(engine::GameObject&) {
         return;
     }
     const bool out = canJumpOut;
-    peers::call(*this, "winController", *winController, "PlayerWindowController",
-                out ? "jumpOut" : "jumpIn");
+    auto& passage = require<PlayerWindowController>(*this, "winController", winController);
+    if (out) {
+        passage.jumpOut();
+    } else {
+        passage.jumpIn();
+    }
     show(false);
     (out ? canJumpOut : canJumpIn) = false;
     checkPcrouch->setActive(false);
@@ -582,6 +586,7 @@ void openDoors::registerType(engine::World& world) {
         .field("camOutToIn", &openDoors::camOutToIn)
         .field("camInToOut", &openDoors::camInToOut)
         .field("winController", &openDoors::winController)
+        .expects<PlayerWindowController>()
         .field("checkPcrouch", &openDoors::checkPcrouch)
         .expects<playerCrawl>()
         .field("giljotin", &openDoors::giljotin)

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/FloorZones.h"
 #include "game/player/Footsteps.h"
 #include "game/player/HandButtons.h"
 #include "game/player/HidingSpots.h"
@@ -14,6 +15,7 @@
 #include "game/player/TouchKit.h"
 #include "game/player/UseCompanions.h"
 #include "game/player/UseRemote.h"
+#include "game/player/WindowPassage.h"
 #include "game/player/arrow.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
@@ -81,6 +83,11 @@ void registerPlayerTypes(engine::World& world) {
     remoteLocktrigger::registerType(world);
     teddyInVagga::registerType(world);
     teddyFalls::registerType(world);
+    PlayerWindowController::registerType(world);
+    CanJumpOut::registerType(world);
+    CanJumpIn::registerType(world);
+    playerResetFloor::registerType(world);
+    playerLandBR::registerType(world);
 }
 
 } // namespace game

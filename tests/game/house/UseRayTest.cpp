@@ -20,8 +20,10 @@
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/DoorScripts.h"
+#include "game/house/backgroundSound.h"
 #include "game/house/openDoors.h"
 #include "game/player/InventoryController.h"
+#include "game/player/WindowPassage.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
 
@@ -344,6 +346,36 @@ TEST(UseRay, TheFanHurtsOncePerSceneAndThenLeavesTheButtonAsItWas) {
     EXPECT_EQ(rig.plays("fan"), 1u);
 }
 
+// A window passage whose two climbing cameras tell which climb the use ray started.
+game::PlayerWindowController& windowPassage(engine::World& w) {
+    auto& passage = w.createObject("WindowController").addComponent<game::PlayerWindowController>();
+    auto object = [&](const char* name) { return w.createObject(name).handle(); };
+    auto& enemy = w.createObject("Vexa").addComponent<game::EnemyAIVexa>();
+    enemy.setEnabled(false); // its flags only
+    passage.vexa = enemy.gameObject().handle();
+    passage.player = object("Player");
+    for (auto* cam : {&passage.camIndoor, &passage.camOutdoor, &passage.window}) {
+        auto& o = w.createObject("Animated");
+        auto& anim = o.addComponent<engine::Animation>();
+        anim.playAutomatically = false;
+        for (const char* clip : {"WindowOpenClose", "CamInToOut", "CamOutToIn"}) {
+            anim.addClip(std::make_shared<engine::AnimationClip>(1.0, engine::WrapMode::Once),
+                         clip);
+        }
+        o.setActive(cam == &passage.window);
+        *cam = o.handle();
+    }
+    passage.holeCollider = object("Hole");
+    passage.crouchButton = object("Crouch");
+    for (auto* sound : {&passage.SoundOut, &passage.SoundIn}) {
+        auto& o = w.createObject("Ambience");
+        o.addComponent<engine::AudioSource>();
+        o.addComponent<game::backgroundSound>();
+        *sound = o.handle();
+    }
+    return passage;
+}
+
 TEST(UseRay, TheWindowTakesTheStandingPlayerThroughFromEitherZone) {
     struct Case {
         const char* name;
@@ -366,9 +398,9 @@ TEST(UseRay, TheWindowTakesTheStandingPlayerThroughFromEitherZone) {
         auto& posture = crawl.addComponent<game::playerCrawl>();
         posture.setEnabled(false); // its flag only
         posture.PlayerHukarSig = c.crouched;
-        auto& window = rig.world->createObject("WindowController");
+        auto& passage = windowPassage(*rig.world);
         rig.use->checkPcrouch = crawl.handle();
-        rig.use->winController = window.handle();
+        rig.use->winController = passage.gameObject().handle();
         rig.use->canJumpOut = c.out;
         rig.use->canJumpIn = c.in;
         rig.button->setActive(c.buttonBefore);
@@ -377,6 +409,8 @@ TEST(UseRay, TheWindowTakesTheStandingPlayerThroughFromEitherZone) {
         rig.press();
         rig.frame();
         EXPECT_EQ(!crawl.activeSelf(), c.jumps) << "a jump puts the crouch check away";
+        EXPECT_EQ(passage.camIndoor->activeSelf(), c.jumps && c.out) << "the climb out";
+        EXPECT_EQ(passage.camOutdoor->activeSelf(), c.jumps && c.in) << "the climb in";
         if (c.jumps) {
             EXPECT_FALSE(rig.button->activeSelf());
             EXPECT_FALSE(rig.use->canJumpOut);

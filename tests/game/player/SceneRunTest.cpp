@@ -633,7 +633,8 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     // the well's shaft, the sauna's walls and shut door close its zone in, and the wardrobe's zone
     // is behind its doors, the guillotine's volume lies on its block, the living room
     // painting's knock volume over the sofa, the car's button guard fills the garage round
-    // the car, and the crow's arrow volume fills its cage.
+    // the car, the crow's arrow volume fills its cage, the well's landing sound waits at the
+    // bottom of its shaft and the reset floor's catch volume lies far below the house.
     const std::vector<std::string> unwalkable = {
         "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
@@ -646,7 +647,9 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         "Well/FallZoneWell",
         "Well/StopRopeTrigger",
         "Well/WellLanding",
+        "Well/WellLandingSound",
         "Zones/FallZoneAttic",
+        "Zones/ResetFloor/CatchVolume",
         "Zones/Storey1Cellar",
         "Zones/Storey1Garage",
         "Zones/Storey1House",
