@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/daycycle/Car.h"
@@ -24,6 +23,7 @@
 #include "game/player/HidingSpots.h"
 #include "game/player/PickUp.h"
 #include "game/player/PlayerFreeze.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ engine::Sequence endDay::EndDay() {
         const startNewDay* days = me.DayCounterFetcher.get();
         if (engine::GameObject* a = me.ads_.get();
             a && (!days || days->daysCounter != kDayWithoutAd)) {
-            peers::call(me, "ads", *a, "AdsManager", "ShowInterstitial");
+            require<AdsManager>(me, "ads", a).ShowInterstitial();
             me.world().log().info("EndDay gameOver show");
         }
         me.playerStop = {};

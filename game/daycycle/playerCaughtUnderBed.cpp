@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/daycycle/resetDay.h"
@@ -19,6 +18,7 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/HidingSpots.h"
 #include "game/player/PickUp.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
     {
         playerCaughtUnderBed& me = *self;
         if (engine::GameObject* ads = me.ads_.get()) {
-            peers::call(me, "ads_", *ads, "AdsManager", "ShowInterstitial");
+            require<AdsManager>(me, "ads_", ads).ShowInterstitial();
             w.log().info("Under Bed");
         }
         if (auto* ambience = requireIfSet<backgroundSound>(me, "soundHolder2", me.soundHolder2)) {

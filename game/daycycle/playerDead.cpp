@@ -6,11 +6,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
 #include "game/player/playerInBeartrap.h"
+#include "game/shell/AdsManager.h"
 #include "game/shell/InGameMenu.h"
 
 namespace game {
@@ -25,9 +25,9 @@ engine::GameObject* findAds(engine::World& w) {
 }
 
 void ask(const engine::Component& c, const engine::Handle<engine::GameObject>& ads,
-         std::string_view method) {
+         void (AdsManager::*method)()) {
     if (engine::GameObject* a = ads.get()) {
-        peers::call(c, "ads", *a, "AdsManager", method);
+        (require<AdsManager>(c, "ads", a).*method)();
     }
 }
 
@@ -72,14 +72,14 @@ void playerDead::blackTo(float alpha, float seconds) {
 }
 
 void playerDead::requestInterstitial() {
-    ask(*this, ads_, "RequestInterstitial");
+    ask(*this, ads_, &AdsManager::RequestInterstitial);
 }
 
 void playerDead::showInterstitial() {
     if (ads_.get()) {
         world().log().info("playerDead: game over show");
     }
-    ask(*this, ads_, "ShowInterstitial");
+    ask(*this, ads_, &AdsManager::ShowInterstitial);
 }
 
 void playerDead::toMainMenu() {
@@ -316,7 +316,7 @@ engine::Sequence GameOverScene4::scene() {
     ads_ = a ? a->handle() : engine::Handle<engine::GameObject>();
     crossFadeOn(Vexa, "VexaPush");
     co_await engine::waitSeconds(15);
-    ask(*self, self->ads_, "RequestInterstitial");
+    ask(*self, self->ads_, &AdsManager::RequestInterstitial);
     engine::playClipAtPoint(w, self->VexaSound, self->transform().position());
     co_await engine::waitSeconds(10.5);
     engine::playClipAtPoint(w, self->smack, self->transform().position());
@@ -336,7 +336,7 @@ engine::Sequence GameOverScene4::scene() {
         if (me.ads_.get()) {
             w.log().info("GameOverScene4: game over show");
         }
-        ask(me, me.ads_, "ShowInterstitial");
+        ask(me, me.ads_, &AdsManager::ShowInterstitial);
         if (engine::Image* title = me.gameOverTexture.get()) {
             title->crossFadeAlpha(0, kTitleFade);
         }

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/DoorTags.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
@@ -23,6 +22,7 @@
 #include "game/house/backgroundSound.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/shell/AdsManager.h"
 #include "game/shell/HintTexts.h"
 
 namespace game {
@@ -174,13 +174,13 @@ void startNewDay::showLayout(int layout) {
 
 void startNewDay::requestInterstitial() {
     if (engine::GameObject* a = ads_.get()) {
-        peers::call(*this, "ads", *a, "AdsManager", "RequestInterstitial");
+        require<AdsManager>(*this, "ads", a).RequestInterstitial();
     }
 }
 
 void startNewDay::showInterstitial() {
     if (engine::GameObject* a = ads_.get()) {
-        peers::call(*this, "ads", *a, "AdsManager", "ShowInterstitial");
+        require<AdsManager>(*this, "ads", a).ShowInterstitial();
     }
 }
 

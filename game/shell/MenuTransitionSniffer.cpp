@@ -3,8 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "game/common/Peers.h"
+#include "game/common/Require.h"
 #include "game/common/SettingsKeys.h"
+#include "game/shell/AdsManager.h"
 #include "game/shell/Platform.h"
 #include "game/shell/ShellRefs.h"
 
@@ -27,9 +28,9 @@ engine::Handle<engine::GameObject> findAds(const engine::Component& c) {
 }
 
 void callAds(const engine::Component& c, const engine::Handle<engine::GameObject>& ads,
-             std::string_view method) {
+             void (AdsManager::*method)()) {
     if (engine::GameObject* a = ads.get()) {
-        peers::call(c, "ads", *a, "AdsManager", method);
+        (require<AdsManager>(c, "ads", a).*method)();
     }
 }
 
@@ -46,7 +47,7 @@ void MenuTransitionSniffer::awake() {
 void MenuTransitionSniffer::start() {
     settings(*this).setInt(keys::MenuKey, kBaseScreen);
     settings(*this).setInt(keys::QuitSniff, 0);
-    callAds(*this, ads_, "RequestInterstitial");
+    callAds(*this, ads_, &AdsManager::RequestInterstitial);
 }
 
 void MenuTransitionSniffer::update() {
@@ -111,7 +112,7 @@ void MenuTransitionSniffer::YesQuitMenu() {
         break;
     case 0:
         settings(*this).setInt(keys::QuitSniff, 1);
-        callAds(*this, ads_, "ShowInterstitial");
+        callAds(*this, ads_, &AdsManager::ShowInterstitial);
         break;
     default:
         break;
@@ -152,7 +153,7 @@ void QuitApp::start() {
 void QuitApp::DisplayQuitMenu() {
     shell::setShown(*this, "MainmenuButtons", MainmenuButtons, false);
     shell::setShown(*this, "QuitMenu", QuitMenu, true);
-    callAds(*this, ads_, "RequestInterstitial");
+    callAds(*this, ads_, &AdsManager::RequestInterstitial);
 }
 
 void QuitApp::NoQuitMenu() {

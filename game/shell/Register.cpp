@@ -1,6 +1,7 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
 #include "game/shell/AdsFetch.h"
+#include "game/shell/AdsManager.h"
 #include "game/shell/Advertising.h"
 #include "game/shell/ArabicFix.h"
 #include "game/shell/Downloads.h"
@@ -56,6 +57,8 @@ void registerShellTypes(engine::World& world) {
     SaveSensitivityData::registerType(world);
     ArabicFix::registerType(world);
     registerAdTypes(world);
+    AdsManager::registerType(world);
+    VideoAdsCalls::registerType(world);
     TextInactivate::registerType(world);
     TextInactive2::registerType(world);
     DestroyText::registerType(world);
