@@ -65,7 +65,7 @@ void registerShellTypes(engine::World& world) {
     FPS::registerType(world);
     FPSDisplay::registerType(world);
     TestFPS::registerType(world);
-    FetchAds::registerType(world);
+    registerInGameMenuTypes(world);
 }
 
 } // namespace game
