@@ -77,6 +77,7 @@ void EnemyAIVexa::registerType(engine::World& world) {
         .field("vexaSounds", &E::vexaSounds)
         .expects<VexaSounds>()
         .field("VexaHuntMusicHolder", &E::VexaHuntMusicHolder)
+        .expects<fadeUpDownVexaHunt>()
         .field("teddyMusicHolder", &E::teddyMusicHolder)
         .expects<fadeUpDownTeddyMusic>()
         .field("bearTrap", &E::bearTrap)

@@ -8,6 +8,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/backgroundSound.h"
+#include "game/player/FloorZones.h"
 
 namespace game {
 
@@ -115,7 +116,8 @@ void fadeBGsoundsBR::registerType(engine::World& world) {
         .expects<backgroundSound>()
         .field("Sound2", &fadeBGsoundsBR::Sound2)
         .expects<backgroundSound>()
-        .field("landSoundTrigger", &fadeBGsoundsBR::landSoundTrigger);
+        .field("landSoundTrigger", &fadeBGsoundsBR::landSoundTrigger)
+        .expects<playerLandBR>();
 }
 
 // ---- PlayMusic ----------------------------------------------------------------------------------
@@ -273,6 +275,27 @@ void huntMusicCue::registerType(engine::World& world) {
         .expects<EnemyAIVexa>()
         .field("huntMusic", &huntMusicCue::huntMusic)
         .expects<FadeHuntMusic>();
+}
+
+// ---- soundCue -----------------------------------------------------------------------------------
+
+void soundCue::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag(tag) || (once && fired)) {
+        return;
+    }
+    fired = true;
+    for (const engine::MethodBinding& call : calls) {
+        call.invoke();
+    }
+}
+
+void soundCue::registerType(engine::World& world) {
+    world.types()
+        .add<soundCue>("soundCue")
+        .field("tag", &soundCue::tag)
+        .field("once", &soundCue::once)
+        .field("calls", &soundCue::calls)
+        .field("fired", &soundCue::fired);
 }
 
 // ---- FadeNightSound and its volumes -------------------------------------------------------------

@@ -3,8 +3,12 @@
 // night ambience and its two trigger volumes, the cross-fading volumes of the ambience sources,
 // the crickets, the forest, the generator, the record player and a few plain sources. Fades step
 // once a frame by a rate (volume per second) times the frame time; the source clamps to 0..1.
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 class World;
@@ -119,6 +123,20 @@ public:
     MusicRef vexa;      // carries EnemyAIVexa
     MusicRef huntMusic; // carries FadeHuntMusic
     void update() override;
+    static void registerType(engine::World& world);
+};
+
+// Our scene's binding of the sounds that no component calls (the record player, the generator,
+// the figure's cries, the blade's swing): a body tagged `tag` entering the volume calls the
+// methods listed, in order; with `once`, only the first such entry does.
+class soundCue : public engine::Component {
+public:
+    std::string tag = "Player";
+    bool once = false;
+    std::vector<engine::MethodBinding> calls;
+    bool fired = false; // a listed entry has called them
+
+    void onTriggerEnter(engine::Collider& other) override;
     static void registerType(engine::World& world);
 };
 

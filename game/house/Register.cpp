@@ -95,6 +95,7 @@ void registerHouseTypes(engine::World& world) {
     fadeMusic::registerType(world);
     FadeHuntMusic::registerType(world);
     huntMusicCue::registerType(world);
+    soundCue::registerType(world);
     FadeNightSound::registerType(world);
     TriggerNightSoundHigh::registerType(world);
     TriggerNightSoundLow::registerType(world);

@@ -689,6 +689,88 @@ Signal dieGroan(Rng& rng) {
     return voice;
 }
 
+// ---- the kitchen plates, the nursery's music box and the old woman's voice --------------------
+
+Signal plateSmash(Rng& rng) {
+    // A plate bursting on a floor: a dull knock, then a clatter of thick, low-ringing shards.
+    Signal s = thump(140.0, 0.08, 1800.0, rng);
+    Signal crack = noise(0.05, rng);
+    bandpass(crack, 2600.0, 1.5);
+    decay(crack, 0.0005, 0.015);
+    mix(s, crack, 0.0, 0.9);
+    for (int i = 0; i < 18; ++i) {
+        const double hz = rng.range(1100.0, 3200.0);
+        Signal shard = ring({hz, hz * 1.71, hz * 2.43}, 0.2, rng.range(0.03, 0.09));
+        mix(s, shard, 0.015 + 0.45 * rng.unit() * rng.unit(), rng.range(0.15, 0.4));
+    }
+    return s;
+}
+
+Signal musicBox(Rng&) {
+    // A wind-up music box: a slow lullaby of bright plucked tines that loops.
+    constexpr double kLength = 9.6;
+    Signal s = silence(kLength);
+    const std::array<double, 16> tune{0, 4, 7, 12, 11, 7, 4, 7, 5, 9, 12, 9, 7, 4, 2, -1};
+    for (size_t i = 0; i < tune.size(); ++i) {
+        const double hz = note(880.0, tune[i]);
+        Signal tine = ring({hz, hz * 2.0, hz * 5.4}, 1.2, 0.45);
+        mix(s, tine, static_cast<double>(i) * 0.6, 0.5);
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+// The old woman's voice: a dry, nasal rasp that rises and falls.
+Signal oldVoice(double seconds, double fromHz, double toHz, double rateHz, Rng& rng) {
+    Signal voice = vibrato(seconds, fromHz, toHz, rateHz, 1.2, Wave::Saw);
+    bandpass(voice, 1100.0, 2.5);
+    Signal breath = noise(seconds, rng);
+    bandpass(breath, 2400.0, 1.5);
+    mix(voice, breath, 0, 0.35);
+    return voice;
+}
+
+Signal vexaMutter1(Rng& rng) {
+    // She mutters to herself, low, as she sets off.
+    Signal s = oldVoice(1.2, 210.0, 170.0, 5.0, rng);
+    swell(s, 0.08, 0.5);
+    return s;
+}
+
+Signal vexaMutter2(Rng& rng) {
+    // A whispered two-note call, the second rising: "where are you?".
+    Signal s = silence(1.1);
+    for (int i = 0; i < 2; ++i) {
+        Signal breath = noise(0.4, rng);
+        bandpass(breath, 1800.0 + i * 900.0, 3.0);
+        Signal voice = vibrato(0.4, 260.0 + i * 120.0, 300.0 + i * 160.0, 6.0, 0.5, Wave::Triangle);
+        mix(breath, voice, 0, 0.3);
+        swell(breath, 0.05, 0.2);
+        mix(s, breath, 0.05 + i * 0.5, 1.0);
+    }
+    return s;
+}
+
+Signal vexaCackle(Rng& rng) {
+    // A cackle: quick, high bursts that fall away.
+    Signal s = silence(1.6);
+    for (int i = 0; i < 7; ++i) {
+        Signal burst = oldVoice(0.14, 420.0 - i * 25.0, 330.0 - i * 25.0, 30.0, rng);
+        swell(burst, 0.01, 0.08);
+        mix(s, burst, 0.05 + i * 0.19, 1.0 - i * 0.09);
+    }
+    saturate(s, 1.5);
+    return s;
+}
+
+Signal vexaGroan(Rng& rng) {
+    // Down on the floor, she groans long and low.
+    Signal s = oldVoice(1.6, 150.0, 95.0, 2.0, rng);
+    swell(s, 0.2, 0.9);
+    lowpass(s, 1500.0);
+    return s;
+}
+
 // ---- the small creatures ----------------------------------------------------------------------
 
 // One caw: a hoarse, nasal voice that drops a little.
@@ -858,6 +940,12 @@ constexpr Recipe kRecipes[] = {
     {"swordSwing", swordSwing},
     {"painGrunt", painGrunt},
     {"dieGroan", dieGroan},
+    {"plateSmash", plateSmash},
+    {"musicBox", musicBox, 0.6},
+    {"vexaMutter1", vexaMutter1, 0.8},
+    {"vexaMutter2", vexaMutter2, 0.8},
+    {"vexaCackle", vexaCackle},
+    {"vexaGroan", vexaGroan, 0.8},
     {"crowCaw", crowCaw, 0.7},
     {"crowShriek", crowShriek},
     {"spiderHiss", spiderHiss, 0.8},

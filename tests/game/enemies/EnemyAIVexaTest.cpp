@@ -151,7 +151,7 @@ TEST_P(NoiseRun, ANoiseDrawsTheEnemyWhichSearchesThenPatrolsOnAndLaysATrap) {
     auto* sounds = room.object("VexaSounds").getComponent<game::VexaSounds>();
     ASSERT_NE(sounds, nullptr);
     const auto* source = room.object("VexaSounds").getComponent<engine::AudioSource>();
-    EXPECT_TRUE(source->clip.name == "creak" || source->clip.name == "windFall")
+    EXPECT_TRUE(source->clip.name == "vexaMutter1" || source->clip.name == "vexaMutter2")
         << source->clip.name;
 
     // 10 s later the trap drop: the enemy stops, lays a trap, then walks on.

@@ -293,3 +293,28 @@ TEST_F(Music, TheSmallSources) {
     runTo(2.2);
     EXPECT_EQ(plays("generatorRun"), 1u);
 }
+
+// A cue calls its methods in order for a body of its tag, every time or only the first time.
+TEST_F(Music, ASoundCueCallsItsMethodsForItsTagOnly) {
+    AudioSource& rec = source("Record", "recordScary", 1);
+    auto& record = rec.gameObject().addComponent<playSkiva>();
+    record.scarySound = clip("recordScary");
+    AudioSource& gen = source("Generator", "generatorRun", 1);
+    auto& generator = gen.gameObject().addComponent<generatorSound>();
+    generator.generatorStart = clip("generatorStart");
+    auto& cue = w().createObject("Cue").addComponent<soundCue>();
+    cue.calls = {{rec.gameObject().handle(), "playSkiva", "SkivLjud"},
+                 {gen.gameObject().handle(), "", "startGen"}};
+    runTo(kFrame);
+    auto& other = w().createObject("Vexa");
+    other.setTag("vexa");
+    cue.onTriggerEnter(other.addComponent<BoxCollider>());
+    EXPECT_EQ(plays("recordScary"), 0u);
+    cue.onTriggerEnter(*player);
+    cue.onTriggerEnter(*player);
+    EXPECT_EQ(plays("recordScary"), 2u);
+    EXPECT_EQ(plays("generatorStart"), 2u);
+    cue.once = true;
+    cue.onTriggerEnter(*player);
+    EXPECT_EQ(plays("recordScary"), 2u) << "it has fired already";
+}

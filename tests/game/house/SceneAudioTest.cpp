@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Runtime.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/BearTrap.h"
@@ -103,8 +106,11 @@ TEST_F(SceneAudio, EachNoisyObjectFallsWhenThePlayerWalksUpAndIsHeard) {
     auto& enemy = *world->findByPath("VexaParent")->getComponent<EnemyAIVexa>();
     enemy.setEnabled(false);
     auto& player = *world->findByPath("Player");
+    // The plates and the bedroom lamp stand at the edge of their table and nightstand, so that
+    // they reach the floor (a landing on furniture is not heard).
     const char* objects[] = {"LampaVR",      "TavlaVR",         "RumBVTavla", "TavlaSR3",
-                             "TavlaKitchen", "LjusstakeCellar", "TavlaSR1"};
+                             "TavlaKitchen", "LjusstakeCellar", "TavlaSR1",   "Tallrik1",
+                             "Tallrik2",     "Tallrik3",        "LampaSR2"};
     for (const char* name : objects) {
         SCOPED_TRACE(name);
         GameObject* knock = world->findByPath("NoisyObjects/" + std::string(name) + "Knock");
@@ -118,4 +124,111 @@ TEST_F(SceneAudio, EachNoisyObjectFallsWhenThePlayerWalksUpAndIsHeard) {
         EXPECT_TRUE(enemy.vexaHearObject);
         EXPECT_GT(backend.count(AudioEvent::Kind::Play), before);
     }
+    EXPECT_EQ(plays("plateSmash"), 3u);
+}
+
+// The sounds our scene binds to what the player does: the record player and the generator when
+// the player comes up to them, the blade's swing as it falls, the figure's cries and the music
+// box that stops when the player comes near the figure, and the well's landing armed by its
+// cross-fade volume.
+TEST_F(SceneAudio, TheRecordTheGeneratorTheBladeTheFigureAndTheWellAreHeard) {
+    auto& enemy = *world->findByPath("VexaParent")->getComponent<EnemyAIVexa>();
+    enemy.setEnabled(false);
+    run(0.1);
+    Collider& player = *world->findByPath("Player")->getComponent<Collider>();
+    const auto enter = [&](const char* path) {
+        for (auto& c : world->findByPath(path)->components()) {
+            c->onTriggerEnter(player);
+        }
+    };
+    enter("RecordPlayer/PlayTrigger");
+    EXPECT_EQ(plays("recordScary"), 1u);
+    enter("RecordPlayer/PlayTrigger");
+    EXPECT_EQ(plays("recordScary"), 2u); // every time the player comes up to it
+
+    enter("Atmosphere/GeneratorCue");
+    EXPECT_EQ(plays("generatorStart"), 1u);
+    run(2.1);
+    EXPECT_TRUE(source("Garage/Generator").isPlaying());
+    enter("Atmosphere/GeneratorCue");
+    EXPECT_EQ(plays("generatorStart"), 1u); // it starts once
+
+    world->findByPath("AtticNorth/Guillotine/Giljotin")
+        ->getComponent<Animation>()
+        ->play("giljotinOn");
+    run(0.6);
+    EXPECT_EQ(plays("swordSwing"), 1u);
+
+    AudioSource& box = source("Nursery/MusicBox");
+    EXPECT_TRUE(box.isPlaying());
+    EXPECT_EQ(box.clip.name, "musicBox");
+    world->findByPath("Nursery/Orlith")->setActive(true);
+    run(0.1);
+    enter("Nursery/Orlith/CryCue");
+    EXPECT_EQ(plays("painGrunt"), 1u);
+    EXPECT_FALSE(box.isPlaying());
+    enter("Nursery/Orlith/TouchCue");
+    EXPECT_EQ(plays("dieGroan"), 1u);
+
+    // Falling into the well: the ambience turns, and the landing sound is armed again.
+    GameObject& landing = *world->findByPath("Well/WellLandingSound");
+    landing.setActive(false);
+    enter("Well/WellLanding");
+    EXPECT_TRUE(landing.activeSelf());
+}
+
+// The sauna bar lowered behind the enemy carries its barrier plank across the doorway; the enemy
+// walking out through it knocks the plank off, and she no longer counts the bar as down.
+TEST_F(SceneAudio, TheEnemyWalkingOutOfTheBarredSaunaKnocksTheBarrierPlankOff) {
+    auto& vexa = *world->findByPath("VexaParent");
+    auto& enemy = *vexa.getComponent<EnemyAIVexa>();
+    enemy.setEnabled(false);
+    vexa.getComponent<NavMeshAgent>()->setEnabled(false);
+    world->findByPath("Laundry/Sauna/BastuBom")->getComponent<Animation>()->play("BastuBomNer");
+    run(1);
+    enemy.bastuBomNere = true;
+    GameObject& plank = *world->findByPath("Laundry/Sauna/BastuBom/BomPlanka");
+    const Handle<GameObject> kept = plank.handle();
+    ASSERT_TRUE(plank.getComponent<Rigidbody>()->isKinematic);
+    // Out of the sauna through its doorway, across the bar.
+    for (float x = 21.2f; x > 18.6f; x -= 0.04f) {
+        vexa.transform().setPosition({x, -3.7f, 7.0f});
+        world->frame(kFrame);
+    }
+    EXPECT_FALSE(enemy.bastuBomNere);
+    EXPECT_EQ(plays("plankOff"), 1u);
+    ASSERT_TRUE(kept.get());
+    EXPECT_FALSE(kept->getComponent<Rigidbody>()->isKinematic);
+    run(10.5);
+    EXPECT_FALSE(kept.get()) << "gone 10 seconds later";
+    EXPECT_NE(world->findByPath("Laundry/Sauna/BastuBom"), nullptr) << "the bar itself stays";
+}
+
+// With the bar up the enemy walks in and out of the sauna and leaves the plank where it is.
+TEST_F(SceneAudio, ThePlankOnARaisedBarIsNotInHerWay) {
+    auto& vexa = *world->findByPath("VexaParent");
+    auto& enemy = *vexa.getComponent<EnemyAIVexa>();
+    enemy.setEnabled(false);
+    vexa.getComponent<NavMeshAgent>()->setEnabled(false);
+    run(0.1);
+    for (float z : {6.75f, 7.0f, 7.3f}) {
+        for (float x = 18.6f; x < 21.2f; x += 0.04f) {
+            vexa.transform().setPosition({x, -3.7f, z});
+            world->frame(kFrame);
+        }
+    }
+    EXPECT_EQ(plays("plankOff"), 0u);
+    EXPECT_TRUE(world->findByPath("Laundry/Sauna/BastuBom/BomPlanka")
+                    ->getComponent<Rigidbody>()
+                    ->isKinematic);
+}
+
+// Knocked down, the enemy groans a second after she falls.
+TEST_F(SceneAudio, TheFallenEnemyGroansASecondLater) {
+    run(0.1);
+    world->instantiate(*world->findTemplate("VexaRagdoll"), {20, 0.1f, 25}, Quat(1, 0, 0, 0));
+    run(0.9);
+    EXPECT_EQ(plays("vexaGroan"), 0u);
+    run(0.2);
+    EXPECT_EQ(plays("vexaGroan"), 1u);
 }
