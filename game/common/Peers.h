@@ -19,10 +19,10 @@ namespace game::peers {
 // One name a line, so that building a type takes out one line.
 // clang-format off
 inline constexpr std::array<std::string_view, 4> kPendingTypes{
+    "AIfollow",
     "SkjutplattaDoor",
     "camLampBlink",
     "placePlanka",
-    "ratController",
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/enemies/Bats.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
@@ -8,6 +9,7 @@
 #include "game/enemies/KnockOut.h"
 #include "game/enemies/PlaceTriggers.h"
 #include "game/enemies/Ragdolls.h"
+#include "game/enemies/Rat.h"
 #include "game/enemies/SenseZones.h"
 #include "game/enemies/Spider.h"
 #include "game/enemies/TeddyMusic.h"
@@ -54,6 +56,12 @@ void registerEnemyTypes(engine::World& world) {
     CrowControl::registerType(world);
     crowArrowShot::registerType(world);
     crowArrowShotEat::registerType(world);
+    ratController::registerType(world);
+    ratBite::registerType(world);
+    playerRatBite::registerType(world);
+    batsTrigger::registerType(world);
+    TriggerBats::registerType(world);
+    destroyBats::registerType(world);
 }
 
 } // namespace game

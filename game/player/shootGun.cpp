@@ -8,6 +8,7 @@
 #include "game/common/Require.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/enemies/Rat.h"
 #include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
 #include "game/house/Traps.h"
@@ -107,10 +108,10 @@ void shootGun::hit(Target target, engine::GameObject& object) {
         }
         break;
     case Target::Rat1:
-        peers::set(*this, "rat1", *rat1, "ratController", "Waittimer", 100);
+        require<ratController>(*this, "rat1", rat1).Waittimer = ratController::kRunOff;
         break;
     case Target::Rat2:
-        peers::set(*this, "rat2", *rat2, "ratController", "Waittimer", 100);
+        require<ratController>(*this, "rat2", rat2).Waittimer = ratController::kRunOff;
         break;
     case Target::CrowCageDoor:
         require<CrowControl>(*this, "crow", crow).shootInBur = true;
@@ -162,7 +163,9 @@ void shootGun::registerType(engine::World& world) {
         .field("Spider", &G::Spider)
         .field("shootingOnGascan", &G::shootingOnGascan)
         .field("rat1", &G::rat1)
+        .expects<ratController>()
         .field("rat2", &G::rat2)
+        .expects<ratController>()
         .field("crow", &G::crow)
         .expects<CrowControl>()
         .field("crowBurDead", &G::crowBurDead)

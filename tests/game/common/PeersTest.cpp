@@ -60,9 +60,9 @@ TEST_F(PeersTest, ACallToAPendingTypeDoesNothingAndIsLoggedOncePerName) {
     engine::LogCapture log(world.log());
     EXPECT_FALSE(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true));
     EXPECT_FALSE(game::peers::call(caller, "holder", holder, "camLampBlink", "close"));
-    EXPECT_EQ(game::peers::get(caller, "holder", holder, "ratController", "held", 7), 7);
+    EXPECT_EQ(game::peers::get(caller, "holder", holder, "placePlanka", "held", 7), 7);
     EXPECT_EQ(log.count("camLampBlink is not built yet"), 1u);
-    EXPECT_EQ(log.count("ratController is not built yet"), 1u);
+    EXPECT_EQ(log.count("placePlanka is not built yet"), 1u);
     EXPECT_TRUE(log.contains(
         "camLampBlink is not built yet: Caller.holder skips playerTaken on \"DoorRay\""));
 }
