@@ -584,6 +584,22 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
             return time != o.time ? time > o.time : order > o.order;
         }
     };
+    // The run's clock starts on the first frame on which `after` reads true (the player is up
+    // after the day-1 wake-up, say); the frames before it print nothing and take no input.
+    double startedAt = 0;
+    if (!options.after.empty()) {
+        const auto most = static_cast<int64_t>(std::llround(kMaxAfterWait / options.dt));
+        int64_t waited = 0;
+        while (watchValue(world, options.after) != nlohmann::json(true)) {
+            if (waited++ >= most) {
+                std::fprintf(stderr, "vexa: --after %s: not true within %g s\n",
+                             clipped(options.after).c_str(), kMaxAfterWait);
+                return 1;
+            }
+            world.frame(options.dt);
+        }
+        startedAt = world.time().time;
+    }
     std::vector<Release> releases;
     std::vector<Release> newReleases;
     size_t next = 0;
@@ -635,7 +651,7 @@ int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE*
                 }
             }
             nlohmann::ordered_json line;
-            line["t"] = std::round(world.time().time * 1e6) / 1e6;
+            line["t"] = std::round((world.time().time - startedAt) * 1e6) / 1e6;
             line["scene"] = world.sceneName();
             for (const auto& w : options.watches) {
                 line[w] = watchValue(world, w);

@@ -101,9 +101,15 @@ struct ScenarioOptions {
     double watchEvery = 0; // 0: every frame
     std::vector<std::string> watches;
     std::vector<ScriptEvent> script; // in time order
+    // A watch expression; when set, the run waits (printing nothing, running no script) until it
+    // reads true, and its clock, script, length and printed times count from that frame.
+    std::string after;
     // Called after every frame with the scenario clock (screenshots hook in here).
     std::function<void(double)> afterFrame;
 };
+
+// How long `after` may take to come true before the run fails, in game seconds.
+inline constexpr double kMaxAfterWait = 600;
 
 // Runs the loaded world; prints one JSON object per line to `out`. Returns the exit code.
 int runScenario(engine::World& world, const ScenarioOptions& options, std::FILE* out);

@@ -38,6 +38,8 @@ usage: vexa [options]
   --input SCRIPT        scripted input of a headless run (see README)
   --watch EXPR          print EXPR each line of a headless run (repeatable)
   --watch-every S       print every S game seconds instead of every frame
+  --after EXPR          start the run's clock on the first frame on which the watch EXPR reads
+                        true (the script, --seconds, --at and the printed times count from it)
   --screenshot FILE     write a PNG of the frame at --at seconds (with --headless it
                         renders offscreen: set SDL_VIDEODRIVER=offscreen without a display)
   --at S                when to take the screenshot (default 1)
@@ -58,6 +60,7 @@ struct Args {
     std::string inputScript;
     std::vector<std::string> watches;
     double watchEvery = 0;
+    std::string after;
     std::string screenshot;
     double at = 1;
     std::string assets;
@@ -183,6 +186,10 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
                 return false;
             }
             a.watches.push_back(s);
+        } else if (k == "--after") {
+            if (!value(a.after)) {
+                return false;
+            }
         } else if (k == "--watch-every") {
             if (!number(a.watchEvery, 0, kMaxSeconds, "a number of seconds from 0 to 1000000")) {
                 return false;
@@ -227,8 +234,9 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
                 shown(a.seconds) + "): no screenshot would be taken";
         return false;
     }
-    if (!a.headless && (!a.inputScript.empty() || !a.watches.empty() || a.watchEvery > 0)) {
-        error = "--input, --watch and --watch-every need --headless";
+    if (!a.headless &&
+        (!a.inputScript.empty() || !a.watches.empty() || a.watchEvery > 0 || !a.after.empty())) {
+        error = "--input, --watch, --watch-every and --after need --headless";
         return false;
     }
     return true;
@@ -321,6 +329,7 @@ int main(int argc, char** argv) {
     scenario.dt = args.dt;
     scenario.watchEvery = args.watchEvery;
     scenario.watches = args.watches;
+    scenario.after = args.after;
     // A screenshot run lasts until its picture is taken unless told otherwise.
     scenario.seconds = args.seconds > 0          ? args.seconds
                        : args.screenshot.empty() ? 10
@@ -366,6 +375,13 @@ int main(int argc, char** argv) {
     for (const auto& w : args.watches) {
         if (auto bad = vexa::checkWatch(*world, w); !bad.empty()) {
             std::fprintf(stderr, "vexa: --watch %s: %s\n", vexa::clipped(w).c_str(), bad.c_str());
+            return 2;
+        }
+    }
+    if (!args.after.empty()) {
+        if (auto bad = vexa::checkWatch(*world, args.after); !bad.empty()) {
+            std::fprintf(stderr, "vexa: --after %s: %s\n", vexa::clipped(args.after).c_str(),
+                         bad.c_str());
             return 2;
         }
     }

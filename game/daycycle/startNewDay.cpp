@@ -16,7 +16,6 @@
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/common/SettingsKeys.h"
-#include "game/daycycle/endDay.h"
 #include "game/daycycle/playerDead.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/backgroundSound.h"
@@ -243,28 +242,16 @@ engine::Sequence startNewDay::GameStartRoutine() {
         setting(w, keys::fogOnExtreme) == 1 || setting(w, keys::fogOnOff) == 1;
 
     co_await engine::waitSeconds(kBeforeFirstCaption);
-    if (firstDayOver()) {
-        co_return;
-    }
     if (auto* sound = requireIfSet<SoundEffectsPlayerInBed>(*this, "soundHolder", soundHolder)) {
         sound->startTextSound();
     }
     co_await FadeText1(0, 1, 0);
-    if (firstDayOver()) {
-        co_return;
-    }
     co_await engine::waitSeconds(kCaptionShown);
-    if (firstDayOver()) {
-        co_return;
-    }
     fadeTextSpeed = kFadeOutSpeed;
     if (auto* ambience = requireIfSet<backgroundSound>(*this, "soundHolder2", soundHolder2)) {
         ambience->fadeUp = true;
     }
     co_await FadeText1(1, 0, 0);
-    if (firstDayOver()) {
-        co_return;
-    }
 
     setActiveIfAny(day1Text, false);
     if (auto* bed = requireIfSet<engine::Animation>(*this, "animationHolder", animationHolder)) {
@@ -281,9 +268,6 @@ engine::Sequence startNewDay::GameStartRoutine() {
         black->crossFadeAlpha(0, kBlackScreenFade);
     }
     co_await engine::waitSeconds(kWakeUp);
-    if (firstDayOver()) {
-        co_return;
-    }
 
     setActiveIfAny(playerInBed, false);
     setActiveIfAny(Player, true);
@@ -292,9 +276,6 @@ engine::Sequence startNewDay::GameStartRoutine() {
     }
     setActiveIfAny(joystick, true);
     co_await FadeJoy(0, kJoystickShown, 0);
-    if (firstDayOver()) {
-        co_return;
-    }
 
     setAlpha(joystickTexture, 1);
     setAlpha(joystickRingTexture, 1);
@@ -304,18 +285,6 @@ engine::Sequence startNewDay::GameStartRoutine() {
     setActiveIfAny(mittPrick, true);
     setActiveIfAny(kliverUrBedLjud, false);
     requestInterstitial();
-}
-
-bool startNewDay::firstDayOver() {
-    // The player is up from the first frame of day 1; a capture before the wake-up has ended
-    // ends the day, and the rest of the day-1 wake-up would lift the end of day's black screen
-    // and wake the player a second time.
-    const endDay* ending = getComponent<endDay>();
-    if (daysCounter == 1 && !(ending && ending->enDayStart)) {
-        return false;
-    }
-    setActiveIfAny(day1Text, false);
-    return true;
 }
 
 void startNewDay::PracticeAdTimer() {

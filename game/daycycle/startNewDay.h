@@ -146,7 +146,6 @@ private:
     void showInterstitial();
     void daysOut();
     void rearm();
-    bool firstDayOver();
 
     Object ads_; // the advertising manager's object, looked up when the game starts
     engine::Random setupRandom_;

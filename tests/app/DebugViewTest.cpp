@@ -16,6 +16,7 @@
 #include "engine/settings/Settings.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
+#include "tests/game/common/WakeUp.h"
 
 using engine::DebugLine;
 using engine::DebugLines;
@@ -54,6 +55,9 @@ struct House {
         std::vector<std::string> errors;
         if (!world->loadSceneNow("Scene", &errors)) {
             throw std::runtime_error("Scene did not load: " + errors.front());
+        }
+        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
+            throw std::runtime_error("the player did not wake up");
         }
         for (int i = 0; i < 120; ++i) {
             world->frame(engine::Time::kFixedDeltaTime);

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -113,14 +114,15 @@ TEST(FrameAllocations, TheSteadyFrameOfTheHouseWithThePlayerWalkingAllocatesNoth
     world->log().setStderrEnabled(false);
     std::vector<std::string> errors;
     ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+    ASSERT_TRUE(game_test::wakeUp(*world, 1.0 / 60.0));
     engine::GameObject* player = world->find("Player");
     engine::GameObject* enemy = world->find("VexaParent");
     ASSERT_TRUE(player && enemy);
     engine::LogCapture log(world->log());
 
-    // To and fro: the stick forward for two seconds, then back. Settling in covers both ways
-    // twice, so every buffer has met its steady size, and lasts past the day-1 wake-up, whose
-    // caption fades and first sounds are the game's start rather than its steady frame.
+    // To and fro: the stick forward for two seconds, then back, from the day-1 wake-up on (its
+    // caption fades and first sounds are the game's start rather than its steady frame). Settling
+    // in covers both ways twice, so every buffer has met its steady size.
     auto& input = world->service<engine::Input>();
     int frame = 0;
     auto step = [&] {

@@ -129,6 +129,8 @@ TEST(Scenario, BadFlagValuesAreErrorsNamingTheFlag) {
         {"--watch Nope/Transform.position", "--watch"},
         {"--watch Floor/NoSuchType.x", "--watch"},
         {"--watch axis:Sideways", "--watch"},
+        {"--after Nope/GameObject.active", "--after"},
+        {"--after Hidden/GameObject.active --dt 1", "--after"}, // never true: gives up, no hang
         {"--size 0x0", "--size"},
         {"--size -5x5", "--size"},
         {"--size 800x600junk", "--size"},
@@ -158,6 +160,45 @@ std::string writeScript(const std::string& name, const std::string& text) {
     std::fputs(text.c_str(), f);
     std::fclose(f);
     return path;
+}
+
+// With --after the run's clock starts on the frame the watch comes true: the first line is one
+// frame later, the script counts from there and the run lasts --seconds from there.
+TEST(Scenario, AfterStartsTheClockWhenTheWatchComesTrue) {
+    const std::string script = writeScript("after.script", "0.04 setting DiffData 3\n");
+    // The shipped house, where the enemy's brain is off until the day-1 wake-up.
+    auto house = [](const std::string& args) {
+        const std::string cmd = std::string(VEXA_BINARY) + " --headless --scene Scene --dt 0.02" +
+                                ownUserData() + " " + args + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) {
+            out.append(buf, n);
+        }
+        EXPECT_EQ(pclose(p), 0) << args;
+        return lines(out);
+    };
+    const auto v = house("--seconds 0.1 --after VexaParent/EnemyAIVexa.enabled --watch "
+                         "VexaParent/EnemyAIVexa.enabled --watch setting:DiffData --input " +
+                         script);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0]["t"], 0.02);
+    EXPECT_EQ(v[0]["VexaParent/EnemyAIVexa.enabled"], true);
+    // The line at 0.04 s is the frame that ends then; the line written at 0.04 runs before the
+    // next frame.
+    EXPECT_EQ(v[1]["setting:DiffData"], 0);
+    EXPECT_EQ(v[2]["setting:DiffData"], 3);
+    EXPECT_EQ(v[4]["t"], 0.1);
+    // The wait is a wait: without it the first line has her brain still off.
+    const auto plain = house("--seconds 0.02 --watch VexaParent/EnemyAIVexa.enabled");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0]["VexaParent/EnemyAIVexa.enabled"], false);
+    // Without --headless it is refused, as the other run options of a script are.
+    int status = 0;
+    EXPECT_NE(runForErrors("--after Player/GameObject.active", status).find("need --headless"),
+              std::string::npos);
+    EXPECT_NE(status, 0);
 }
 
 // What only the loaded scene can tell is checked before the first frame runs: a button path
@@ -228,7 +269,8 @@ TEST(Scenario, PrintedLinesStayWholeWhenTheLogSharesTheirStream) {
     }
     const std::string cmd = std::string(VEXA_BINARY) +
                             " --headless --scene Scene --seconds 1.5 --dt 0.02 --seed 5" +
-                            " --settings " + settings + " --input " + script + watches + " 2>&1";
+                            " --after VexaParent/EnemyAIVexa.enabled --settings " + settings +
+                            " --input " + script + watches + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];

@@ -201,8 +201,8 @@ std::optional<Scenario> readScenario(const json& j, const std::string& name, std
     if (!j.is_object()) {
         return fail("a scenario is a JSON object");
     }
-    static const char* kKeys[] = {"what", "scene", "seconds", "dt",
-                                  "seed", "input", "expect",  "settings"};
+    static const char* kKeys[] = {"what",  "scene",  "seconds",  "dt",   "seed",
+                                  "input", "expect", "settings", "after"};
     for (const auto& [k, v] : j.items()) {
         if (std::none_of(std::begin(kKeys), std::end(kKeys),
                          [&](const char* key) { return k == key; })) {
@@ -240,6 +240,12 @@ std::optional<Scenario> readScenario(const json& j, const std::string& name, std
             return fail("\"settings\" is an object of integers");
         }
         s.settings = j["settings"];
+    }
+    if (j.contains("after")) {
+        if (!j["after"].is_string() || j["after"].get<std::string>().empty()) {
+            return fail("\"after\" is a watch that reads true when the run's clock starts");
+        }
+        s.after = j["after"];
     }
     if (j.contains("input")) {
         if (!j["input"].is_array()) {
@@ -282,6 +288,9 @@ std::vector<std::string> commandLine(const Scenario& s, const std::string& setti
     // Always from a settings file of its own (an empty one when the scenario names none), so the
     // settings stored on the machine that runs it never leak into a run.
     args.insert(args.end(), {"--settings", settingsFile});
+    if (!s.after.empty()) {
+        args.insert(args.end(), {"--after", s.after});
+    }
     if (!s.input.empty()) {
         args.insert(args.end(), {"--input", inputFile});
     }

@@ -38,6 +38,9 @@ struct Scenario {
     double dt = 0.02;
     unsigned long long seed = 1;
     std::optional<json> settings; // an object of integers
+    // A watch that reads true where the run's clock starts (the input and every time count from
+    // there); empty: from the first frame.
+    std::string after;
     std::vector<std::string> input;
     std::vector<Expectation> expect;
 

@@ -123,6 +123,8 @@ TEST(ScenarioFile, ABadFileNamesWhatIsWrong) {
          "t.json: expect #1: \"near\" is a number or an array of numbers (null: any)"},
         {{{"what", "w"}, {"seconds", 2}, {"input", "0 back"}, {"expect", {ok}}},
          "t.json: \"input\" is an array of script lines"},
+        {{{"what", "w"}, {"seconds", 2}, {"after", ""}, {"expect", {ok}}},
+         "t.json: \"after\" is a watch that reads true when the run's clock starts"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -139,6 +141,7 @@ TEST(ScenarioFile, TheCommandLineCarriesTheRunOptionsAndEachWatchOnce) {
         {"dt", 0.02},
         {"seed", 7},
         {"settings", {{"DiffData", 2}}},
+        {"after", "Player/GameObject.active"},
         {"input", {"0 back"}},
         {"expect",
          {{{"watch", "axis:Vertical"}, {"at", 1}, {"equals", 0}},
@@ -148,10 +151,23 @@ TEST(ScenarioFile, TheCommandLineCarriesTheRunOptionsAndEachWatchOnce) {
     std::string error;
     const auto s = scenario::readScenario(file, "t", error);
     ASSERT_TRUE(s.has_value()) << error;
-    const std::vector<std::string> want = {
-        "--headless", "--scene", "Probe",  "--seconds", "1.5",
-        "--dt",       "0.02",    "--seed", "7",         "--settings",
-        "S",          "--input", "I",      "--watch",   "axis:Vertical"};
+    const std::vector<std::string> want = {"--headless",
+                                           "--scene",
+                                           "Probe",
+                                           "--seconds",
+                                           "1.5",
+                                           "--dt",
+                                           "0.02",
+                                           "--seed",
+                                           "7",
+                                           "--settings",
+                                           "S",
+                                           "--after",
+                                           "Player/GameObject.active",
+                                           "--input",
+                                           "I",
+                                           "--watch",
+                                           "axis:Vertical"};
     EXPECT_EQ(scenario::commandLine(*s, "S", "I"), want);
 
     // Without settings of its own a scenario still runs from its file (an empty store), never

@@ -23,6 +23,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/player/InventoryController.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ struct Garage : ::testing::Test {
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
         log = std::make_unique<engine::LogCapture>(world->log());
+        ASSERT_TRUE(game_test::wakeUp(*world, 0.02));
         // The enemy waits in the cellar, out of the way.
         at("VexaParent").transform().setPosition({20, -3.7f, 5});
         world->frame(0.02);

@@ -15,6 +15,7 @@
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ struct House : ::testing::Test {
         s.setInt(game::keys::DiffData, 1);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+        ASSERT_TRUE(game_test::wakeUp(*world, 0.02));
         // Away from the player's path: she plays no part here but to be reset.
         at("VexaParent").transform().setPosition({20, -3.7, 5});
         frame();

@@ -21,6 +21,7 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/InventoryController.h"
 #include "game/player/PickUp.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ struct ShippedDoor : ::testing::Test {
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
         log = std::make_unique<engine::LogCapture>(world->log());
-        world->frame(0.02);
+        ASSERT_TRUE(game_test::wakeUp(*world, 0.02));
     }
     GameObject& at(const char* path) { return *world->findByPath(path); }
     CheckExitDoor& door() { return *at("GameController").getComponent<CheckExitDoor>(); }

@@ -15,6 +15,7 @@
 #include "engine/nav/SceneGeometry.h"
 #include "engine/settings/Settings.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace enemytest {
 
@@ -55,6 +56,7 @@ public:
             throw std::runtime_error("room did not load: " + errors.front());
         }
         world->commitStaged(staged);
+        game_test::upAsAfterTheWakeUp(*world);
         // The player stands in the room, far from the enemy (its own spawn is upstairs in the
         // house, and a fall from there would end the day).
         world->findByPath("Player")->transform().setPosition({-22, 0, -22});

@@ -18,6 +18,7 @@
 #include "game/common/NoiseTarget.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Hearing.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct House {
             return;
         }
         EXPECT_TRUE(world->service<engine::Navigation>().hasMesh());
+        EXPECT_TRUE(game_test::wakeUp(*world, engine::Time::kFixedDeltaTime));
         engine::GameObject* root = world->find("VexaParent");
         enemy = root ? root->getComponent<game::EnemyAIVexa>() : nullptr;
         EXPECT_NE(enemy, nullptr) << "no enemy in " << scene;

@@ -19,6 +19,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/player/playerCrawl.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ struct GameScene {
         std::vector<std::string> errors;
         if (!world->loadSceneNow("Scene", &errors)) {
             throw std::runtime_error("Scene did not load: " + errors.front());
+        }
+        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
+            throw std::runtime_error("the player did not wake up");
         }
         enemy = world->find("VexaParent")->getComponent<EnemyAIVexa>();
         player = world->findByPath("Player");

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
 #include "game/enemies/vexaRestart.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ struct Attic {
         std::vector<std::string> errors;
         if (!world->loadSceneNow("Scene", &errors)) {
             throw std::runtime_error("Scene did not load: " + errors.front());
+        }
+        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
+            throw std::runtime_error("the player did not wake up");
         }
         spider = at(std::string(kNest) + "Spider").getComponent<spiderControll>();
         // The spider alone: the enemy would walk in, catch the player and end the day mid-test.

@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/BearTrap.h"
 #include "game/house/NoiseMakers.h"
+#include "tests/game/common/WakeUp.h"
 
 using namespace engine;
 using namespace game;
@@ -33,6 +34,7 @@ struct SceneAudio : ::testing::Test {
         world->exposeServiceAs<Settings>(s);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+        ASSERT_TRUE(game_test::wakeUp(*world, kFrame));
     }
     AudioSource& source(const char* path) {
         return *world->findByPath(path)->getComponent<AudioSource>();

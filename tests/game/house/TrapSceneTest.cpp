@@ -26,6 +26,7 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/playerInBeartrap.h"
+#include "tests/game/common/WakeUp.h"
 
 using namespace engine;
 using namespace game;
@@ -45,6 +46,7 @@ struct TrapScene : ::testing::Test {
         world->exposeServiceAs<Settings>(s);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+        ASSERT_TRUE(game_test::wakeUp(*world, kFrame));
         enemy = at("VexaParent").getComponent<EnemyAIVexa>();
         enemy->setEnabled(false); // her hearing is written; she stays where she is
         world->frame(kFrame);

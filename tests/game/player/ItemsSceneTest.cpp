@@ -23,6 +23,7 @@
 #include "game/player/PickUp.h"
 #include "game/player/UseCompanions.h"
 #include "game/player/playerVevar.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ public:
         world->exposeServiceAs<engine::Settings>(settings);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << joined(errors);
+        ASSERT_TRUE(game_test::wakeUp(*world, 0.02));
         // The look comes from an eye of the test's own, put where each case needs it.
         eye = world->createObject("TestEye").handle();
         ray().SeeRay = eye;

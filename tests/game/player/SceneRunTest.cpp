@@ -35,6 +35,7 @@
 #include "game/player/PlayerFreeze.h"
 #include "game/player/StateHolders.h"
 #include "game/player/playerVevar.h"
+#include "tests/game/common/WakeUp.h"
 
 using namespace engine;
 using namespace game;
@@ -52,6 +53,7 @@ struct ShippedScene : ::testing::Test {
         std::vector<std::string> errors;
         ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
         log = std::make_unique<LogCapture>(world->log());
+        ASSERT_TRUE(game_test::wakeUp(*world, 0.02));
     }
     GameObject& at(const char* path) {
         GameObject* o = world->findByPath(path);
@@ -171,8 +173,8 @@ TEST(ShippedSceneBinary, AScriptedFingerOnTheStickWalksAndTheCrouchButtonCrouche
     // A settings folder of this test process: never the settings stored on the machine.
     const std::string cmd = std::string(VEXA_BINARY) + " --headless --scene Scene --seconds 4" +
                             " --user-data /tmp/vexa-player-tests-" + std::to_string(getpid()) +
-                            " --dt 0.02 --seed 3 --input " + script +
-                            " --watch Player/Transform.position" +
+                            " --dt 0.02 --seed 3 --after VexaParent/EnemyAIVexa.enabled" +
+                            " --input " + script + " --watch Player/Transform.position" +
                             " --watch Player/CharacterController.height" +
                             " --watch Player/FPSControllerNEW.forwardSpeed" +
                             " --watch Player/Head/Transform.localPosition" +

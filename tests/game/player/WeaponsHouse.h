@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace weaponstest {
 
@@ -31,7 +32,9 @@ struct House {
             throw std::runtime_error("Scene did not load: " + errors.front());
         }
         log = std::make_unique<engine::LogCapture>(world->log());
-        frame();
+        if (!game_test::wakeUp(*world, 0.02)) {
+            throw std::runtime_error("the player did not wake up");
+        }
     }
 
     engine::World& w() { return *world; }
