@@ -30,6 +30,7 @@ struct ColliderFields {
     bool flag = false; // a kind's switch (a mesh collider's convex)
     bool trigger = false;
     std::string mesh;
+    const void* meshData = nullptr; // a mesh collider's mesh made in code
     friend bool operator==(const ColliderFields&, const ColliderFields&) = default;
 };
 
@@ -102,6 +103,9 @@ public:
     std::string mesh = "box";
     Vec3 size{1, 1, 1};
     bool convex = false;
+    // A mesh made in code (merged geometry, say), used instead of `mesh` when set. Not scene data;
+    // the collider keeps its own copy of the triangles, so it may be dropped after it is built.
+    std::shared_ptr<const physics::MeshData> meshData;
 
     physics::ShapeDesc shapeAt(const Vec3& scale) const override;
     Vec3 localCenter() const override { return {0, 0, 0}; }

@@ -135,7 +135,7 @@ ColliderFields CapsuleCollider::fields() const {
 
 ShapeDesc MeshCollider::shapeAt(const Vec3& scale) const {
     ShapeDesc d;
-    d.mesh = physics::primitiveMesh(mesh);
+    d.mesh = meshData ? meshData.get() : physics::primitiveMesh(mesh);
     d.kind = convex ? ShapeDesc::Kind::ConvexMesh : ShapeDesc::Kind::TriangleMesh;
     d.meshScale = size * scale;
     d.halfExtents = glm::abs(size * scale) * 0.5f; // the box used when the mesh is unknown
@@ -143,7 +143,7 @@ ShapeDesc MeshCollider::shapeAt(const Vec3& scale) const {
 }
 
 ColliderFields MeshCollider::fields() const {
-    return {{size.x, size.y, size.z, 0, 0, 0, 0}, convex, isTrigger, mesh};
+    return {{size.x, size.y, size.z, 0, 0, 0, 0}, convex, isTrigger, mesh, meshData.get()};
 }
 
 // ---- the character capsule ---------------------------------------------------------------------

@@ -29,7 +29,8 @@ void registerRenderTypes(World& world) {
         .field("color", &MeshRenderer::color)
         .field("texture", &MeshRenderer::texture)
         .field("textureOffset", &MeshRenderer::textureOffset)
-        .field("shader", &MeshRenderer::shader);
+        .field("shader", &MeshRenderer::shader)
+        .field("renderQueue", &MeshRenderer::renderQueue);
     types.add<RenderSettings>("RenderSettings")
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)

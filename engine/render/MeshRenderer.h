@@ -43,6 +43,9 @@ public:
     AssetRef<TextureImage> texture;
     Vec2 textureOffset{0, 0};
     std::string shader = "Standard";
+    // Opaque renderers draw in ascending queue order (2000 is the geometry queue); transparent
+    // ones draw after them all, back to front, whatever their queue.
+    int renderQueue = 2000;
 
     // Set by combineChildMeshes; replaces `mesh` when present. Not scene data.
     std::shared_ptr<const CombinedMesh> combined;

@@ -140,6 +140,7 @@ struct DrawItem {
     Vec3 center; // world bounds
     float radius;
     float viewDepth;
+    int queue; // MeshRenderer::renderQueue: opaque items draw in its order
 };
 
 struct Frustum {
@@ -540,7 +541,7 @@ struct Renderer::Impl {
     // asks for (all levels share the same bounds).
     void addItem(std::vector<DrawItem>& list, const GpuMesh* m, std::optional<PrimitiveShape> shape,
                  GLuint tex, const Mat4& model, const Vec4& color, const Vec2& offset, bool lit,
-                 const Frustum& frustum, const Mat4& view) {
+                 const Frustum& frustum, const Mat4& view, int queue) {
         const Vec3 center = Vec3(model * Vec4(m->center, 1));
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                       glm::length(Vec3(model[2]))});
@@ -553,7 +554,7 @@ struct Renderer::Impl {
         if (shape) {
             m = primitive(*shape, detailFor(radius, depth));
         }
-        list.push_back(DrawItem{m, tex, model, color, offset, lit, center, radius, depth});
+        list.push_back(DrawItem{m, tex, model, color, offset, lit, center, radius, depth, queue});
     }
 
     void gatherRenderers(const Frustum& frustum, const Mat4& view) {
@@ -570,7 +571,7 @@ struct Renderer::Impl {
                     const ShaderTraits t = shaderTraits(part.shader);
                     addItem(t.transparent ? transparent : opaque, combined(part.geometry),
                             std::nullopt, texture(part.texture), model, tint, part.textureOffset,
-                            t.lit, frustum, view);
+                            t.lit, frustum, view, r->renderQueue);
                 }
                 continue;
             }
@@ -585,10 +586,14 @@ struct Renderer::Impl {
                 continue; // fully faded out
             }
             addItem(t.transparent ? transparent : opaque, primitive(*shape), shape,
-                    texture(r->texture), model, tint, r->textureOffset, t.lit, frustum, view);
+                    texture(r->texture), model, tint, r->textureOffset, t.lit, frustum, view,
+                    r->renderQueue);
         }
         // Front to back saves shading hidden pixels; back to front blends correctly.
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.queue != b.queue) {
+                return a.queue < b.queue;
+            }
             if (a.mesh != b.mesh) {
                 return a.mesh < b.mesh;
             }

@@ -8,6 +8,7 @@
 #include "game/house/NoiseMakers.h"
 #include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
+#include "game/house/SceneEffects.h"
 #include "game/house/Traps.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
@@ -104,6 +105,13 @@ void registerHouseTypes(engine::World& world) {
     generatorSound::registerType(world);
     playSkiva::registerType(world);
     deactivateIceBreakSound::registerType(world);
+    CombineMesh::registerType(world);
+    CombineMesh2::registerType(world);
+    InvinsibleObj::registerType(world);
+    WaterMovement::registerType(world);
+    animationSpeed::registerType(world);
+    animationSpeed1::registerType(world);
+    destroyInSeconds::registerType(world);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/shell/HintTexts.h"
 #include "game/shell/InGameMenu.h"
 #include "game/shell/MenuButtons.h"
+#include "game/shell/MenuFades.h"
 #include "game/shell/MenuSounds.h"
 #include "game/shell/MenuTransitionSniffer.h"
 #include "game/shell/OptionWidgets.h"
@@ -66,6 +67,9 @@ void registerShellTypes(engine::World& world) {
     FPSDisplay::registerType(world);
     TestFPS::registerType(world);
     registerInGameMenuTypes(world);
+    fadeText::registerType(world);
+    fadeText1::registerType(world);
+    checkIfEnabled::registerType(world);
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 // scenecheck: loads every shipped scene with every component type registered and reports each
-// bad reference, field or type. CI runs it; a non-zero exit fails the build. Run on the whole
-// scene set (no scene names given), it also reports each name that game code compares (tags,
-// object names, clips) and no scene holds.
+// bad reference, field or type, and each mesh-merging object whose parents, rotation or scale
+// would put its world-space merge out of place. CI runs it; a non-zero exit fails the build. Run on
+// the whole scene set (no scene names given), it also reports each name that game code compares
+// (tags, object names, clips) and no scene holds.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "app/Runtime.h"
 #include "tools/scenecheck/HeldNames.h"
+#include "tools/scenecheck/MergeRule.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path assets = argc > 1 ? argv[1] : vexa::defaultAssetRoot();
@@ -38,7 +40,11 @@ int main(int argc, char** argv) {
         world->log().setStderrEnabled(false);
         std::vector<std::string> errors;
         if (world->loadSceneNow(name, &errors)) {
-            std::printf("ok    %s (%zu objects)\n", name.c_str(), world->objectCount());
+            const int offIdentity = scenecheck::reportMergesOffIdentity(*world, name, stdout);
+            failures += offIdentity;
+            if (offIdentity == 0) {
+                std::printf("ok    %s (%zu objects)\n", name.c_str(), world->objectCount());
+            }
             held.collect(*world);
         } else {
             ++failures;
