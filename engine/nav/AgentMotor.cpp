@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
@@ -15,6 +17,66 @@ constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 8;
 // Close to the end the distance left is measured again after the move rather than estimated.
 constexpr float kExactMeasureRange = 0.5f;
+// A blocked agent stops this far short of the box, so that rounding never puts it inside.
+constexpr float kBlockSkin = 1e-3f;
+// A slide along one side may meet another box; a second pass clips it without sliding again.
+constexpr int kBlockPasses = 2;
+
+Vec3 turnY(const Vec3& v, float yaw) {
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    return {c * v.x + s * v.z, v.y, -s * v.x + c * v.z};
+}
+
+// Where along `move` (0..1) the point `p` enters the box of half sides `ex`, `ez` round the
+// origin, and the outward normal of the side it enters by; nothing when it does not. A point
+// already inside (rounding, or a box that came round it) is held at once against going deeper
+// than the nearest side: it may slide and leave, not cross.
+struct Entry {
+    float t = 0;
+    Vec3 normal{0};
+};
+std::optional<Entry> enters(const Vec3& p, const Vec3& move, float ex, float ez) {
+    if (std::abs(p.x) < ex && std::abs(p.z) < ez) {
+        Vec3 normal{0};
+        if (ex - std::abs(p.x) < ez - std::abs(p.z)) {
+            normal.x = p.x < 0 ? -1.0f : 1.0f;
+        } else {
+            normal.z = p.z < 0 ? -1.0f : 1.0f;
+        }
+        if (glm::dot(move, normal) >= 0) {
+            return std::nullopt;
+        }
+        return Entry{0, normal};
+    }
+    float tEnter = 0, tExit = 1;
+    Vec3 normal{0};
+    const std::array<std::pair<int, float>, 2> axes{{{0, ex}, {2, ez}}};
+    for (const auto& [axis, e] : axes) {
+        const float from = p[axis], d = move[axis];
+        if (std::abs(d) < 1e-9f) {
+            if (std::abs(from) >= e) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t0 = (-e - from) / d, t1 = (e - from) / d;
+        float side = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            side = 1;
+        }
+        if (t0 > tEnter || (t0 == tEnter && normal == Vec3(0))) {
+            tEnter = t0;
+            normal = Vec3(0);
+            normal[axis] = side;
+        }
+        tExit = std::min(tExit, t1);
+    }
+    if (tEnter > tExit || tEnter >= 1 || normal == Vec3(0)) {
+        return std::nullopt;
+    }
+    return Entry{std::max(tEnter, 0.0f), normal};
+}
 
 const float* ptr(const Vec3& v) {
     return &v.x;
@@ -175,7 +237,46 @@ float AgentMotor::measure(const TiledNavMesh& mesh, Vec3& next, bool& nextIsEnd,
     return sum;
 }
 
-void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, float dt) {
+Vec3 AgentMotor::blockedMove(Vec3 move, const AgentSteering& steering,
+                             std::span<const BlockingBox> blockers) {
+    const float radius = std::max(steering.radius, 0.0f);
+    const float height = std::max(steering.height, 0.0f);
+    for (int pass = 0; pass < kBlockPasses; ++pass) {
+        bool clipped = false;
+        for (const BlockingBox& box : blockers) {
+            const float bottom = box.center.y - box.halfExtents.y;
+            const float top = box.center.y + box.halfExtents.y;
+            if (position_.y + height < bottom || position_.y > top) {
+                continue;
+            }
+            // In the box's own frame, the box widened by the radius round the agent's centre.
+            const Vec3 p = turnY(position_ - box.center, -box.yaw);
+            const Vec3 d = turnY(move, -box.yaw);
+            const auto entry = enters(p, d, box.halfExtents.x + radius, box.halfExtents.z + radius);
+            if (!entry) {
+                continue;
+            }
+            clipped = true;
+            const float length = glm::length(Vec3(d.x, 0, d.z));
+            const float t = std::max(entry->t - kBlockSkin / std::max(length, 1e-6f), 0.0f);
+            Vec3 rest = d * (1 - t);
+            rest -= glm::dot(rest, entry->normal) * entry->normal; // what is left slides
+            const Vec3 local = d * t + (pass + 1 < kBlockPasses ? rest : Vec3(0));
+            move = turnY(local, box.yaw);
+            const Vec3 n = turnY(entry->normal, box.yaw);
+            if (const float into = glm::dot(velocity_, n); into < 0) {
+                velocity_ -= into * n;
+            }
+        }
+        if (!clipped) {
+            break;
+        }
+    }
+    return move;
+}
+
+void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, float dt,
+                      std::span<const BlockingBox> blockers) {
     if (!placed_) {
         velocity_ = Vec3(0);
         return;
@@ -243,6 +344,9 @@ void AgentMotor::step(const TiledNavMesh& mesh, const AgentSteering& steering, f
     Vec3 move = velocity_ * dt;
     if (const float m = glm::length(move); nextIsEnd && m > toNextLength) {
         move *= toNextLength / m; // never past the end
+    }
+    if (!blockers.empty()) {
+        move = blockedMove(move, steering, blockers);
     }
     const Vec3 from = position_;
     const Vec3 wantedPos = from + move;

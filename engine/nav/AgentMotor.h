@@ -6,6 +6,7 @@
 // Deterministic: the same mesh, calls and step lengths give the same positions, bit for bit.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/nav/NavMesh.h"
@@ -19,6 +20,19 @@ struct AgentSteering {
     float acceleration = 8.0f; // m/s^2, for speeding up, turning and braking
     float stoppingDistance = 0.0f;
     bool autoBraking = true; // slow down on the last leg so as to stop at the end, not overshoot
+    // The agent's size against blocking boxes: it keeps `radius` from their sides and meets
+    // those that overlap the height above its feet.
+    float radius = 0.0f;
+    float height = 0.0f;
+};
+
+// A box in the agents' way that the mesh does not know of (an obstacle that does not carve): an
+// agent does not move into it and slides along its sides; one found inside it (a door closing on
+// her) goes no deeper than the nearest side and may leave by it.
+struct BlockingBox {
+    Vec3 center{0};
+    Vec3 halfExtents{0};
+    float yaw = 0; // radians about Y
 };
 
 class AgentMotor {
@@ -52,8 +66,10 @@ public:
     bool isStopped() const { return stopped_; }
 
     // Plans when needed (new destination, mesh rebuilt by a carve, agent placed anew), then moves
-    // for `dt` seconds.
-    void step(const TiledNavMesh& mesh, const AgentSteering& steering, float dt);
+    // for `dt` seconds, held back by `blockers`: pushing into one, the velocity keeps only its
+    // part along the side, so an agent walking straight at a box stands with zero velocity.
+    void step(const TiledNavMesh& mesh, const AgentSteering& steering, float dt,
+              std::span<const BlockingBox> blockers = {});
 
     Vec3 position() const { return position_; }
     Vec3 velocity() const { return velocity_; }
@@ -74,6 +90,8 @@ private:
     void plan(const TiledNavMesh& mesh);
     bool retarget(const TiledNavMesh& mesh);
     float measure(const TiledNavMesh& mesh, Vec3& next, bool& nextIsEnd, bool& reachesEnd);
+    Vec3 blockedMove(Vec3 move, const AgentSteering& steering,
+                     std::span<const BlockingBox> blockers);
 
     std::unique_ptr<dtPathCorridor> corridor_;
     Vec3 position_{0};

@@ -28,7 +28,6 @@ using namespace navdetail;
 // above one cell. More than this many tile layers would leave too few bits for polygons in a
 // 32-bit polygon reference.
 constexpr int kMaxTileLayers = 4096;
-constexpr float kMaxSimplificationError = 1.3f;
 
 struct RecastDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }

@@ -23,6 +23,8 @@ using namespace navdetail;
 constexpr int kMaxPathPolys = 512;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxObstacles = 2048;
+// How far (in cells) a tile's simplified outline may stray from the walkable area's edge.
+constexpr float kMaxSimplificationError = 1.3f;
 // A tile-cache obstacle carves at most this many tile layers (DT_MAX_TOUCHED_TILES), and one
 // update pass rebuilds at most 64 tiles; requests are flushed in batches that stay within both.
 constexpr int kTouchLimit = DT_MAX_TOUCHED_TILES;
@@ -117,7 +119,7 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::create(const NavMeshBake& bake, std:
     tcp.walkableRadius = s.agentRadius;
     // The tile cache truncates climb / cell height; a hair more keeps 0.45 / 0.05 at 9 cells.
     tcp.walkableClimb = s.agentMaxClimb + 1e-3f * s.cellHeight;
-    tcp.maxSimplificationError = 1.3f;
+    tcp.maxSimplificationError = kMaxSimplificationError;
     tcp.maxTiles = static_cast<int>(dtNextPow2(static_cast<unsigned>(layerCount)));
     tcp.maxObstacles = kMaxObstacles;
     nav->cache_.reset(dtAllocTileCache());

@@ -115,7 +115,8 @@ bool NavMeshAgent::warp(const Vec3& position) {
     return true;
 }
 
-void NavMeshAgent::advanceOn(const TiledNavMesh& mesh, float dt) {
+void NavMeshAgent::advanceOn(const TiledNavMesh& mesh, float dt,
+                             std::span<const BlockingBox> blockers) {
     if (isDestroyed() || gameObject().isDestroyed()) {
         return;
     }
@@ -126,7 +127,9 @@ void NavMeshAgent::advanceOn(const TiledNavMesh& mesh, float dt) {
     if (!motor_.isPlaced()) {
         return;
     }
-    motor_.step(mesh, AgentSteering{speed, acceleration, stoppingDistance, autoBraking}, dt);
+    motor_.step(mesh,
+                AgentSteering{speed, acceleration, stoppingDistance, autoBraking, radius, height},
+                dt, blockers);
     writePose(dt);
 }
 

@@ -24,8 +24,8 @@ public:
     float acceleration = 8.0f;
     float angularSpeed = 120.0f; // degrees per second
     float stoppingDistance = 0.0f;
-    // The mesh is baked for one agent size (NavBakeSettings); these two only size the search for
-    // the mesh around the agent.
+    // The mesh is baked for one agent size (NavBakeSettings); these two size the search for the
+    // mesh around the agent and how close it comes to an obstacle that does not carve.
     float radius = 0.5f;
     float height = 2.0f;
     float baseOffset = 0.0f; // height of the object's origin above the mesh
@@ -59,7 +59,7 @@ public:
 
     // Called by the Navigation service.
     void placeOn(const TiledNavMesh* mesh);
-    void advanceOn(const TiledNavMesh& mesh, float dt);
+    void advanceOn(const TiledNavMesh& mesh, float dt, std::span<const BlockingBox> blockers = {});
 
 private:
     Vec3 feet() const; // the object's position less the base offset

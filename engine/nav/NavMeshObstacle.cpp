@@ -45,6 +45,10 @@ void NavMeshObstacle::onDisable() {
     }
 }
 
+bool NavMeshObstacle::blocks() const {
+    return !carving && isActiveAndEnabled() && !isDestroyed() && !gameObject().isDestroyed();
+}
+
 NavMeshObstacle::Box NavMeshObstacle::worldBox() const {
     const Transform& t = transform();
     Box box;

@@ -123,9 +123,17 @@ void Navigation::advance(double dt) {
         return;
     }
     syncObstacles();
+    // The obstacles that do not carve stand in the agents' way instead.
+    blockers_.clear();
+    for (const NavMeshObstacle* o : obstacles_) {
+        if (o->blocks()) {
+            const NavMeshObstacle::Box box = o->worldBox();
+            blockers_.push_back(BlockingBox{box.center, box.halfExtents, box.yaw});
+        }
+    }
     const auto step = static_cast<float>(dt);
     for (NavMeshAgent* a : agents_) {
-        a->advanceOn(*mesh_, step);
+        a->advanceOn(*mesh_, step, blockers_);
     }
 }
 

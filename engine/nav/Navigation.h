@@ -7,7 +7,7 @@
 // bake settings (NavBakeSettings{}); a stale or missing bake is one error line with the command
 // that re-bakes it. Each advance first carves the mesh
 // with the enabled carving obstacles (tiles rebuilt at once, so agents plan on the carved mesh),
-// then moves the agents.
+// then moves the agents, which the enabled obstacles that do not carve hold back.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "engine/nav/AgentMotor.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<TiledNavMesh> mesh_;
     std::vector<NavMeshAgent*> agents_;       // enabled, active ones, in enabling order
     std::vector<NavMeshObstacle*> obstacles_; // the same
+    std::vector<BlockingBox> blockers_;       // this advance's non-carving obstacles
     bool loadsBakes_ = true;
 };
 

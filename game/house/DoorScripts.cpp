@@ -240,19 +240,6 @@ void MovingDoor::update() {
         playOnce(*this, doorLockedLjud);
         startSequence(timerDoorlocked());
     }
-    barIfLocked();
-}
-
-void MovingDoor::barIfLocked() {
-    // The enemy never opens the steel door, and her agent would walk through the leaf: while the
-    // door rests locked, its obstacle keeps the doorway out of her mesh. Unlocked (the lock plate
-    // writes the closed tag), the doorway is hers again.
-    const bool locked = gameObject().compareTag(tags::kSteelLocked);
-    if (locked == barring_ || DoorMoving || !row_.carves) {
-        return;
-    }
-    barring_ = locked;
-    carve(locked);
 }
 
 engine::Sequence MovingDoor::timerDooropen() {

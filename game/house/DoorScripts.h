@@ -71,10 +71,8 @@ private:
     engine::Sequence timerDoorclosed();
     engine::Sequence timerDoorlocked();
     void carve(bool on);
-    void barIfLocked();
 
     const MovingDoorRow& row_;
-    bool barring_ = false; // the obstacle carves because the door rests locked
     OwnAnimation anim_;
 };
 

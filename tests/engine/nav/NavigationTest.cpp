@@ -248,11 +248,15 @@ struct DoorwayCase {
     bool enabled;
     bool active;
     bool passes;
+    bool pathFound; // the mesh knows of the door only when it carves
 };
 
 class Doorway : public NavWorld, public testing::WithParamInterface<DoorwayCase> {};
 
-TEST_P(Doorway, ACarvedDoorwayBlocksAndAnUncarvedOneLetsThrough) {
+// A carved doorway is gone from the mesh; a closed door that does not carve leaves the path
+// through it but stops the agent in front of its leaf, one radius short; switched off, or its
+// object inactive, an obstacle does neither.
+TEST_P(Doorway, ACarvedDoorwayIsCutAndAClosedDoorStopsTheAgent) {
     const DoorwayCase& c = GetParam();
     buildTwoRooms(1.4f);
     bakeAndUse();
@@ -267,19 +271,60 @@ TEST_P(Doorway, ACarvedDoorwayBlocksAndAnUncarvedOneLetsThrough) {
     NavMeshAgent& agent = agentAt({-5, 0, 0});
     agent.setDestination({5, 0, 0});
     frames(300);
-    EXPECT_EQ(agent.transform().position().x > 4.9f, c.passes);
-    EXPECT_EQ(agent.velocity(), Vec3(0));
-    EXPECT_EQ(!nav().findPath({-5, 0, 0}, {5, 0, 0}).empty(), c.passes);
-    EXPECT_EQ(obstacle.isCarving(), !c.passes);
+    const float x = agent.transform().position().x;
+    EXPECT_EQ(x > 4.9f, c.passes);
+    EXPECT_EQ(!nav().findPath({-5, 0, 0}, {5, 0, 0}).empty(), c.pathFound);
+    EXPECT_EQ(obstacle.isCarving(), !c.pathFound);
+    if (c.passes || !c.pathFound) {
+        EXPECT_EQ(agent.velocity(), Vec3(0));
+    } else {
+        // Pushing at the leaf: half its thickness and the agent's radius short of the door.
+        EXPECT_NEAR(x, -0.05f - agent.radius, 0.01f);
+        EXPECT_LT(glm::length(agent.velocity()), 1e-3f);
+        EXPECT_TRUE(agent.hasPath());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, Doorway,
-                         testing::Values(DoorwayCase{"Carving", true, true, true, false},
-                                         DoorwayCase{"NotCarving", false, true, true, true},
-                                         DoorwayCase{"CarvingButDisabled", true, false, true, true},
-                                         DoorwayCase{"CarvingButInactive", true, true, false,
-                                                     true}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, Doorway,
+    testing::Values(DoorwayCase{"Carving", true, true, true, false, false},
+                    DoorwayCase{"NotCarving", false, true, true, false, true},
+                    DoorwayCase{"NotCarvingButDisabled", false, false, true, true, true},
+                    DoorwayCase{"NotCarvingButInactive", false, true, false, true, true},
+                    DoorwayCase{"CarvingButDisabled", true, false, true, true, true},
+                    DoorwayCase{"CarvingButInactive", true, true, false, true, true}),
+    CaseName());
+
+// A box standing across the way but not the whole room: the agent walking at its side at a slant
+// slides along it and goes round its end; a box that appears round an agent (a door closing on
+// her) lets her walk out.
+TEST_F(NavWorld, AnAgentSlidesAlongABoxInItsWayAndLeavesOneAroundIt) {
+    staticBox("Floor", {0, -0.1f, 0}, {20, 0.2f, 10});
+    bakeAndUse();
+    GameObject& box = world_.createObject("Crate");
+    box.transform().setPosition({0, 1, -1});
+    box.transform().setEulerAngles({0, 30, 0});
+    auto& obstacle = box.addComponent<NavMeshObstacle>();
+    obstacle.size = {0.2f, 2, 4};
+    NavMeshAgent& agent = agentAt({-3, 0, -2});
+    agent.setDestination({3, 0, 0.5f});
+    float closest = 100;
+    for (int i = 0; i < 600; ++i) {
+        frames(1);
+        const Vec3 local = glm::inverse(box.transform().rotation()) *
+                           (agent.transform().position() - box.transform().position());
+        if (std::abs(local.z) < 2) {
+            closest = std::min(closest, std::abs(local.x));
+        }
+    }
+    EXPECT_NEAR(agent.transform().position().x, 3, 0.02f) << "round the end of the box";
+    EXPECT_GT(closest, 0.1f + agent.radius - 0.01f) << "never into the box";
+
+    box.transform().setPosition(agent.transform().position() + Vec3(0, 1, 0));
+    agent.setDestination({-3, 0, 3});
+    frames(300);
+    EXPECT_NEAR(agent.transform().position().x, -3, 0.02f);
+}
 
 TEST_F(NavWorld, OpeningADoorMidwayLetsTheWaitingAgentThrough) {
     buildTwoRooms(1.4f);
@@ -294,7 +339,7 @@ TEST_F(NavWorld, OpeningADoorMidwayLetsTheWaitingAgentThrough) {
     frames(200);
     ASSERT_LT(agent.transform().position().x, 0.0f);
     ASSERT_EQ(agent.pathStatus(), engine::NavPathStatus::Partial);
-    obstacle.carving = false; // the door swings open
+    door.transform().setPosition({-3, 1, 3}); // the door swings out of the way
     frames(200);
     EXPECT_NEAR(agent.transform().position().x, 5.0f, 0.02f);
     EXPECT_EQ(agent.pathStatus(), engine::NavPathStatus::Complete);

@@ -125,34 +125,56 @@ TEST(EnemyInTheHouse, ANoiseInAnotherRoomBringsHerThere) {
     EXPECT_TRUE(e.VexaSearching);
 }
 
-// The garage is reached from the house only through the steel door, which the enemy never opens.
-// Hunting a player who carries the teddy into the garage, she comes to the door and no further.
-TEST(EnemyInTheHouse, APlayerBehindTheLockedSteelDoorIsNotReached) {
+// Doors the enemy never opens hold her back by their leaf alone: the steel door to the garage,
+// and the nursery's small door while it is locked (only the remote opens it). Hunting a player
+// who carries the teddy behind one, she comes up to the leaf and no further.
+struct ShutDoorCase {
+    const char* name;
+    const char* door;
+    const char* tag;
+    Vec3 enemy, player;
+    float leafX;  // the leaf stands across X there; she comes from the lower side
+    bool rattles; // a locked door she knows: she stands and rattles it
+};
+
+class EnemyAtAShutDoor : public testing::TestWithParam<ShutDoorCase> {};
+
+TEST_P(EnemyAtAShutDoor, APlayerBehindItIsNotReached) {
+    const ShutDoorCase& c = GetParam();
     House house(0, 5);
     ASSERT_NE(house.enemy, nullptr);
     game::EnemyAIVexa& e = *house.enemy;
     for (int i = 0; i < 3; ++i) {
         house.frame();
     }
-    engine::GameObject& door = *house.world->findByPath("DiningRoom/SteelDoorHinge/SteelDoor");
-    ASSERT_EQ(door.tag(), "steeldoorLocked");
-    e.transform().setPosition({21, 0, 6});
-    ASSERT_TRUE(e.navComponent->warp({21, 0, 6}));
-    house.world->find("Player")->transform().setPosition({27, 1.45f, 4});
+    engine::GameObject& door = *house.world->findByPath(c.door);
+    ASSERT_EQ(door.tag(), c.tag);
+    e.transform().setPosition(c.enemy);
+    ASSERT_TRUE(e.navComponent->warp(c.enemy));
+    house.world->find("Player")->transform().setPosition(c.player);
     e.playerHaveTeddy = true;
-
     bool atTheDoor = false;
-    float farthest = 0;
+    float farthest = -1000;
     for (int step = 0; step < static_cast<int>(40.0 / engine::Time::kFixedDeltaTime); ++step) {
         house.frame();
         atTheDoor = atTheDoor || e.vexaSeeLockedDoor;
         farthest = std::max(farthest, e.transform().position().x);
         ASSERT_FALSE(e.playerGetCaught) << "caught through the door at step " << step;
-        ASSERT_EQ(door.tag(), "steeldoorLocked");
+        ASSERT_EQ(door.tag(), c.tag);
     }
     EXPECT_TRUE(e.vexaIsFollow) << "the teddy keeps her after the player";
-    EXPECT_TRUE(atTheDoor) << "she came to the door";
-    EXPECT_LT(farthest, 24.0f - 0.3f) << "the door's leaf stands at x = 24";
+    EXPECT_EQ(atTheDoor, c.rattles);
+    EXPECT_GT(farthest, c.leafX - 1.5f) << "she came up to the door";
+    EXPECT_LT(farthest, c.leafX - 0.3f) << "and not through its leaf";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    House, EnemyAtAShutDoor,
+    testing::Values(ShutDoorCase{"SteelDoor", "DiningRoom/SteelDoorHinge/SteelDoor",
+                                 "steeldoorLocked", Vec3(21, 0, 6), Vec3(27, 1.45f, 4), 24, true},
+                    ShutDoorCase{"LockedSmallDoor", "Nursery/SmallDoorHinge/SmallDoor",
+                                 "smalldoorLocked", Vec3(13, 3.7f, 1), Vec3(20, 5.15f, 4), 16,
+                                 false}),
+    [](const testing::TestParamInfo<ShutDoorCase>& p) { return std::string(p.param.name); });
 
 } // namespace

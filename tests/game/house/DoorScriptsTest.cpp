@@ -356,28 +356,28 @@ TEST(DoorScripts, ThePlayerPassesAMovingDoorAndMeetsItAgainAtRest) {
     EXPECT_GT(walk(-0.05f), 0.4f) << "back into its volume at rest: the leaf is solid again";
 }
 
-// The steel door, which the enemy never opens, keeps her out while it is locked; unlocked, and
-// a locked inner door (which she forces), it carves only as doors do.
-TEST(DoorScripts, TheSteelDoorBarsTheEnemysWayWhileLocked) {
+// A door at rest and shut does not carve, whatever its lock: its obstacle stands in the agents'
+// way, so the enemy stops at the steel door and the locked small door, which she never opens, as
+// she stops at any door until she opens it.
+TEST(DoorScripts, AShutDoorDoesNotCarveAndHoldsTheAgentsBack) {
     struct Case {
         const char* script;
-        const char* lockedTag;
-        const char* unlockedTag;
-        bool bars;
+        const char* tag;
     };
     const Case cases[] = {
-        {"OpenCloseDoors", "steeldoorLocked", "innerdoorClosed", true},
-        {"OpenCloseDoors", "innerdoorLocked", "innerdoorClosed", false},
+        {"OpenCloseDoors", "steeldoorLocked"},      {"OpenCloseDoors", "innerdoorLocked"},
+        {"OpenCloseDoors", "innerdoorClosed"},      {"OpenCloseSmallDoors", "smalldoorLocked"},
+        {"OpenCloseSmallDoors", "smalldoorClosed"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lockedTag);
+        SCOPED_TRACE(std::string(c.script) + " " + c.tag);
         Rig rig(c.script);
-        rig.door->setTag(c.lockedTag);
-        rig.frame();
-        EXPECT_EQ(rig.obstacle->carving, c.bars);
-        rig.door->setTag(c.unlockedTag);
-        rig.frame();
+        rig.door->setTag(c.tag);
+        for (int i = 0; i < 3; ++i) {
+            rig.frame();
+        }
         EXPECT_FALSE(rig.obstacle->carving);
+        EXPECT_TRUE(rig.obstacle->blocks());
     }
 }
 
