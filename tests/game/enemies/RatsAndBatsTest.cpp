@@ -22,6 +22,7 @@
 #include "game/enemies/Bats.h"
 #include "game/enemies/Rat.h"
 #include "game/player/playerInBeartrap.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ struct Cellar {
         if (!world->loadSceneNow("Scene", &errors)) {
             throw std::runtime_error("Scene did not load: " + errors.front());
         }
+        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
+            throw std::runtime_error("the player did not wake up");
+        }
+        // The rats draw from a stream of their own choosing: the wake-up's frames drew from the
+        // world's, and these cases need a first wander that finds the mesh.
+        world->random().reseed(2);
         at("VexaParent").setActive(false);
         at("Rats").setActive(true);
         rat = at("Rats/Rat1").getComponent<ratController>();
