@@ -20,6 +20,7 @@
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/SenseZones.h"
+#include "tests/game/common/WakeUp.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ struct Cage {
         std::vector<std::string> errors;
         if (!world->loadSceneNow("Scene", &errors)) {
             throw std::runtime_error("Scene did not load: " + errors.front());
+        }
+        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
+            throw std::runtime_error("the player did not wake up");
         }
         crow = at("CrowCage/Crow").getComponent<CrowControl>();
         at("VexaParent").setActive(false);

@@ -83,6 +83,10 @@ struct Cellar {
         }
         return n;
     }
+    // Points the rat's next run 1.5 m along the cellar corridor.
+    void runAlongTheCorridor() {
+        agent().setDestination(rat->transform().position() + Vec3{1.5f, 0, 0});
+    }
     // Runs until the rat stands still after a run; whether it came.
     bool untilStopped(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / engine::Time::kFixedDeltaTime); ++i) {
@@ -119,6 +123,8 @@ TEST(RatsWithTheEnemySwitchedOff, StandsThenRunsToAPointNearItAndStartsOver) {
     EXPECT_TRUE(c.colliderOn());
     const Vec3 from = r.transform().position();
     EXPECT_LE(glm::distance(c.agent().destination(), from), r.wanderRadius * 2 + 1e-3f);
+    // The draw may land within a step of the rat; this run goes along the corridor instead.
+    c.runAlongTheCorridor();
     // The pause holds the speed at 0 for waitingTimer seconds.
     c.run(r.waitingTimer - 0.1);
     EXPECT_EQ(c.agent().speed, 0);
@@ -209,6 +215,8 @@ TEST(RatsWithTheEnemySwitchedOff, AnArrowOrTheEnemyOnlyChasesItOff) {
 TEST(RatsWithTheEnemySwitchedOff, SentOffWhileRunningItsNextPauseIsOneFrame) {
     Cellar c;
     ratController& r = *c.rat;
+    c.frame();
+    c.runAlongTheCorridor();
     c.run(r.waitingTimer + 0.3);
     ASSERT_TRUE(r.ratR);
     r.Waittimer = ratController::kRunOff;
