@@ -888,6 +888,158 @@ Signal batFlutter(Rng& rng) {
     return s;
 }
 
+// ---- the car ------------------------------------------------------------------------------------
+
+// A four-stroke engine at `rpmHz` firings a second, gliding to `toHz`: a saw body under a
+// lowpass, an exhaust burble, and the block's rattle pulsing with the firings.
+Signal engineAt(double seconds, double rpmHz, double toHz, Rng& rng) {
+    Signal s = sweep(seconds, rpmHz, toHz, Wave::Saw);
+    lowpass(s, 320.0, 1.8);
+    Signal burble = noise(seconds, rng);
+    lowpass(burble, 180.0, 2.5);
+    Signal pulse = sweep(seconds, rpmHz * 0.5, toHz * 0.5, Wave::Square);
+    Signal rattle = noise(seconds, rng);
+    bandpass(rattle, 1400.0, 3.0);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float beat = 0.5f + 0.5f * pulse[i];
+        burble[i] *= beat;
+        rattle[i] *= beat;
+    }
+    mix(s, burble, 0, 0.9);
+    mix(s, rattle, 0, 0.12);
+    saturate(s, 1.8);
+    return s;
+}
+
+Signal carEngineStart(Rng& rng) {
+    // The starter motor whirring and grinding, two misfires, then the engine catches and revs.
+    Signal s = silence(2.4);
+    Signal starter = vibrato(1.0, 180.0, 210.0, 11.0, 1.2, Wave::Square);
+    bandpass(starter, 900.0, 1.5);
+    swell(starter, 0.03, 0.1);
+    mix(s, starter, 0.0, 0.45);
+    for (int i = 0; i < 2; ++i) {
+        Signal cough = thump(60.0, 0.22, 600.0, rng);
+        mix(s, cough, 0.35 + i * 0.3, 0.7);
+    }
+    Signal caught = engineAt(1.4, 18.0, 34.0, rng);
+    swell(caught, 0.05, 0.35);
+    mix(s, caught, 0.95, 1.0);
+    return s;
+}
+
+Signal carEngineIdle(Rng& rng) {
+    // The engine ticking over; loops.
+    return engineAt(2.0, 24.0, 24.0, rng);
+}
+
+Signal carEngineOff(Rng& rng) {
+    // The engine dying down and a last shudder.
+    Signal s = engineAt(1.0, 24.0, 8.0, rng);
+    decay(s, 0.005, 0.35);
+    Signal shudder = thump(45.0, 0.3, 400.0, rng);
+    mix(s, shudder, 0.7, 0.5);
+    return s;
+}
+
+Signal carDrive(Rng& rng) {
+    // Revving away in first gear, the tyres rolling on the concrete.
+    Signal s = engineAt(3.0, 26.0, 48.0, rng);
+    Signal tyres = noise(3.0, rng);
+    lowpass(tyres, 600.0);
+    swell(tyres, 0.4, 0.3);
+    mix(s, tyres, 0, 0.5);
+    swell(s, 0.08, 0.3);
+    return s;
+}
+
+Signal carReverse(Rng& rng) {
+    // Backing up: the clunk into reverse, a low rev and the loud whine of the straight-cut gear.
+    Signal s = thump(110.0, 0.25, 1800.0, rng);
+    Signal engine = engineAt(3.0, 15.0, 20.0, rng);
+    lowpass(engine, 250.0);
+    mix(s, engine, 0.1, 0.7);
+    Signal whine = sweep(3.0, 1100.0, 1500.0, Wave::Triangle);
+    bandpass(whine, 1300.0, 3.0);
+    swell(whine, 0.3, 0.3);
+    mix(s, whine, 0.1, 0.9);
+    swell(s, 0.01, 0.3);
+    return s;
+}
+
+Signal carBump(Rng& rng) {
+    // The car's end knocking into something: a dull body thud and sheet metal.
+    Signal s = thump(80.0, 0.45, 1500.0, rng);
+    Signal panel = ring({210.0, 433.0, 787.0, 1290.0}, 0.6, 0.12);
+    mix(s, panel, 0.005, 0.35);
+    saturate(s, 2.0);
+    return s;
+}
+
+Signal carWallHit(Rng& rng) {
+    // Into the brick wall: a heavy crunch, bricks cracking and falling, grit raining down.
+    Signal s = thump(55.0, 0.8, 2200.0, rng);
+    gain(s, 1.3);
+    Signal crunch = noise(0.4, rng);
+    bandpass(crunch, 1200.0, 0.8);
+    decay(crunch, 0.001, 0.09);
+    mix(s, crunch, 0.0, 0.9);
+    for (int i = 0; i < 14; ++i) {
+        Signal brick = thump(rng.range(140.0, 260.0), 0.18, 2500.0, rng);
+        mix(s, brick, 0.15 + rng.range(0.0, 0.9) * rng.unit(), rng.range(0.15, 0.4));
+    }
+    Signal grit = grains(1.3, 90.0, 0.004, rng);
+    highpass(grit, 1800.0);
+    decay(grit, 0.1, 0.5);
+    mix(s, grit, 0.1, 0.3);
+    saturate(s, 2.2);
+    return s;
+}
+
+Signal carGarageDoorHit(Rng& rng) {
+    // Into the shut garage door: a boom of thin steel ringing on.
+    Signal s = thump(65.0, 0.5, 1200.0, rng);
+    Signal sheet = ring({97.0, 171.0, 263.0, 402.0, 611.0}, 1.6, 0.45);
+    lowpass(sheet, 2000.0);
+    mix(s, sheet, 0.003, 0.7);
+    saturate(s, 1.8);
+    return s;
+}
+
+Signal fuelPouring(Rng& rng) {
+    // Fuel glugging from the can into the tank: a gurgling stream; loops.
+    constexpr double kLength = 2.0;
+    Signal s = noise(kLength, rng);
+    lowpass(s, 1500.0);
+    highpass(s, 250.0);
+    gain(s, 0.4);
+    for (int i = 0; i < 9; ++i) {
+        Signal glug = sweep(0.09, rng.range(260.0, 340.0), rng.range(500.0, 650.0));
+        decay(glug, 0.005, 0.03);
+        mix(s, glug, i * 0.21 + rng.range(0.0, 0.05), 0.8);
+    }
+    s.resize(samplesFor(kLength));
+    return s;
+}
+
+Signal carHoodOpen(Rng& rng) {
+    // The bonnet's catch let go and the hinges squeaking up.
+    Signal s = click(1800.0, 0.06, rng);
+    Signal hinge = creakOf(0.8, 45.0, 90.0, 900.0, rng);
+    mix(s, hinge, 0.08, 0.7);
+    return s;
+}
+
+Signal carHoodClose(Rng& rng) {
+    // The bonnet let drop: a sheet-metal slam and the catch.
+    Signal s = thump(90.0, 0.4, 1800.0, rng);
+    Signal panel = ring({240.0, 517.0, 951.0}, 0.5, 0.1);
+    mix(s, panel, 0.004, 0.3);
+    Signal latch = click(2600.0, 0.05, rng);
+    mix(s, latch, 0.02, 0.5);
+    return s;
+}
+
 // ---- the table: one line per clip -------------------------------------------------------------
 
 constexpr Recipe kRecipes[] = {
@@ -954,6 +1106,17 @@ constexpr Recipe kRecipes[] = {
     {"ratSqueak", ratSqueak, 0.7},
     {"ratFlee", ratFlee, 0.7},
     {"batFlutter", batFlutter, 0.7},
+    {"carEngineStart", carEngineStart, 0.85},
+    {"carEngineIdle", carEngineIdle, 0.6},
+    {"carEngineOff", carEngineOff, 0.7},
+    {"carDrive", carDrive, 0.85},
+    {"carReverse", carReverse, 0.8},
+    {"carBump", carBump},
+    {"carWallHit", carWallHit, 0.95},
+    {"carGarageDoorHit", carGarageDoorHit},
+    {"fuelPouring", fuelPouring, 0.6},
+    {"carHoodOpen", carHoodOpen, 0.7},
+    {"carHoodClose", carHoodClose},
 };
 
 } // namespace
