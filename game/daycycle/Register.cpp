@@ -11,6 +11,7 @@
 #include "game/daycycle/playerDead.h"
 #include "game/daycycle/resetDay.h"
 #include "game/daycycle/startNewDay.h"
+#include "game/daycycle/triggerCloseGarderobdoor.h"
 
 namespace game {
 
@@ -54,6 +55,9 @@ void registerDaycycleTypes(engine::World& world) {
     motorhuvLoss::registerType(world);
     carbumberTrigger::registerType(world);
     destroyCarDoor::registerType(world);
+    triggerCloseGarderobdoor::registerType(world);
+    IfgarderobDoorOpens::registerType(world);
+    IfHgarderobDoorOpens::registerType(world);
 }
 
 } // namespace game

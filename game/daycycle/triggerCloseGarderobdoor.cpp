@@ -1,0 +1,129 @@
+#include "game/daycycle/triggerCloseGarderobdoor.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/common/Peers.h"
+#include "game/common/Require.h"
+#include "game/common/SceneRefs.h"
+#include "game/player/FPSControllerNEW.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTagV = "garderobDoorV";
+constexpr const char* kTagH = "garderobDoorH";
+
+// The apparition's hiding flag, on `nos` when the house has the apparition.
+void tellApparition(const engine::Component& owner, const engine::Handle<engine::GameObject>& nos,
+                    bool hiding) {
+    if (const engine::GameObject* n = nos.get()) {
+        peers::set(owner, "nos", *n, "AIfollow", "playerHiding", hiding);
+    }
+}
+
+void setTag(const engine::Handle<engine::GameObject>& door, const char* tag) {
+    if (engine::GameObject* d = door.get()) {
+        d->setTag(tag);
+    }
+}
+
+} // namespace
+
+void triggerCloseGarderobdoor::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player")) {
+        return;
+    }
+    setActiveIfAny(doorButton, true);
+    require<engine::Animation>(*this, "doorV", doorV).play(kGardeCloseV);
+    require<engine::Animation>(*this, "doorH", doorH).play(kGardeCloseH);
+    require<IfgarderobDoorOpens>(*this, "doorV", doorV).doorsClosed = true;
+    require<IfHgarderobDoorOpens>(*this, "doorH", doorH).doorsClosed = true;
+    auto& controller = require<FPSControllerNEW>(*this, "player", player);
+    controller.sidestepSpeed = kInsideSpeed;
+    controller.forwardSpeed = kInsideSpeed;
+    tellApparition(*this, nos, true);
+    setTag(doorV, kTagV);
+    setTag(doorH, kTagH);
+    engine::playClipAtPoint(world(), gardeDoorsClose, transform().position());
+}
+
+void garderobDoor::watchOpening(bool isDoorV) {
+    auto& own = requireBeside<engine::Animation>(*this);
+    if (!doorsClosed || !own.isPlaying(isDoorV ? kGardeOpenV : kGardeOpenH)) {
+        return;
+    }
+    if (isDoorV) {
+        // Cleared before the other door starts, so that door's own check sees its flag still set
+        // and opens the hiding a second time, as the first door did.
+        doorsClosed = false;
+        auto& self = static_cast<IfgarderobDoorOpens&>(*this);
+        require<engine::Animation>(*this, "gardeDoorH", self.gardeDoorH).play(kGardeOpenH);
+    } else {
+        auto& self = static_cast<IfHgarderobDoorOpens&>(*this);
+        require<engine::Animation>(*this, "gardeDoorV", self.gardeDoorV).play(kGardeOpenV);
+        doorsClosed = false;
+    }
+    setTag(doorV, "Untagged");
+    setTag(doorH, "Untagged");
+    tellApparition(*this, nos, false);
+    auto& controller = require<FPSControllerNEW>(*this, "player", player);
+    controller.sidestepSpeed = kSidestepAfter;
+    controller.forwardSpeed = kForwardAfter;
+    setActiveIfAny(doorButton, false);
+    if (isDoorV) {
+        const engine::GameObject* v = doorV.get();
+        engine::playClipAtPoint(world(), static_cast<IfgarderobDoorOpens&>(*this).gardeDoorsOpen,
+                                v ? v->transform().position() : transform().position());
+    }
+}
+
+void triggerCloseGarderobdoor::registerType(engine::World& world) {
+    using T = triggerCloseGarderobdoor;
+    world.types()
+        .add<T>("triggerCloseGarderobdoor")
+        .field("doorV", &T::doorV)
+        .expects<IfgarderobDoorOpens>()
+        .field("doorH", &T::doorH)
+        .expects<IfHgarderobDoorOpens>()
+        .field("doorButton", &T::doorButton)
+        .field("nos", &T::nos)
+        .field("player", &T::player)
+        .expects<FPSControllerNEW>()
+        .field("gardeDoorsClose", &T::gardeDoorsClose);
+}
+
+void IfgarderobDoorOpens::registerType(engine::World& world) {
+    using T = IfgarderobDoorOpens;
+    world.types()
+        .add<T>("IfgarderobDoorOpens")
+        .field("gardeDoorH", &T::gardeDoorH)
+        .expects<engine::Animation>()
+        .field<Object>("doorButton", &T::doorButton)
+        .field<Object>("nos", &T::nos)
+        .field<Object>("doorV", &T::doorV)
+        .field<Object>("doorH", &T::doorH)
+        .field<bool>("doorsClosed", &T::doorsClosed)
+        .field<Object>("player", &T::player)
+        .expects<FPSControllerNEW>()
+        .field("gardeDoorsOpen", &T::gardeDoorsOpen);
+}
+
+void IfHgarderobDoorOpens::registerType(engine::World& world) {
+    using T = IfHgarderobDoorOpens;
+    world.types()
+        .add<T>("IfHgarderobDoorOpens")
+        .field("gardeDoorV", &T::gardeDoorV)
+        .expects<engine::Animation>()
+        .field<Object>("doorButton", &T::doorButton)
+        .field<Object>("nos", &T::nos)
+        .field<Object>("doorV", &T::doorV)
+        .field<Object>("doorH", &T::doorH)
+        .field<bool>("doorsClosed", &T::doorsClosed)
+        .field<Object>("player", &T::player)
+        .expects<FPSControllerNEW>();
+}
+
+} // namespace game
