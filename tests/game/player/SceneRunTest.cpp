@@ -589,6 +589,10 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         if (o.getComponent("spiderHuntPlayer")) {
             continue;
         }
+        // The two-door wardrobe shuts its doors on the player: no walking out until one opens.
+        if (o.getComponent("triggerCloseGarderobdoor")) {
+            continue;
+        }
         const auto walk = findWalk(*zone);
         if (!walk) {
             notWalked.push_back(o.path());
