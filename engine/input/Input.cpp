@@ -73,6 +73,10 @@ void Input::touchUp(int fingerId, Vec2 position) {
     pending_.push_back({fingerId, position, PendingTouch::Kind::Up});
 }
 
+void Input::touchCancel(int fingerId, Vec2 position) {
+    pending_.push_back({fingerId, position, PendingTouch::Kind::Cancel});
+}
+
 bool Input::keyHeld(std::string_view key) const {
     auto it = keys_.find(key);
     return it != keys_.end() && it->second;
@@ -128,10 +132,12 @@ void Input::input() {
             // Several moves in one frame merge into one.
             break;
         case PendingTouch::Kind::Up:
+        case PendingTouch::Kind::Cancel:
             if (t) {
                 t->deltaPosition += p.position - t->position;
                 t->position = p.position;
-                t->phase = TouchPhase::Ended;
+                t->phase =
+                    p.kind == PendingTouch::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 touched.push_back(p.fingerId);
             }
             break;

@@ -61,6 +61,8 @@ public:
     void touchDown(int fingerId, Vec2 position);
     void touchMove(int fingerId, Vec2 position);
     void touchUp(int fingerId, Vec2 position);
+    // The system took the touch away (a call, a gesture of its own): it ends as cancelled.
+    void touchCancel(int fingerId, Vec2 position);
     void pressBack() { backPressedNext_ = true; }
     void setAcceleration(Vec3 a) { acceleration_ = a; }
     void sendToBackground() { backgroundNext_ = inBackgroundNext_ = true; }
@@ -80,7 +82,7 @@ private:
     struct PendingTouch {
         int fingerId;
         Vec2 position;
-        enum class Kind { Down, Move, Up } kind;
+        enum class Kind { Down, Move, Up, Cancel } kind;
     };
     using Sources = std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>>;
     static void write(Sources& sources, std::string_view name, std::string_view source,

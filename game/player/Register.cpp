@@ -12,6 +12,7 @@
 #include "game/player/PickUp.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/StateHolders.h"
+#include "game/player/SwipeScript.h"
 #include "game/player/TouchKit.h"
 #include "game/player/UseCompanions.h"
 #include "game/player/UseRemote.h"
@@ -88,6 +89,7 @@ void registerPlayerTypes(engine::World& world) {
     CanJumpIn::registerType(world);
     playerResetFloor::registerType(world);
     playerLandBR::registerType(world);
+    SwipeScript::registerType(world);
 }
 
 } // namespace game
