@@ -1,5 +1,7 @@
 #include "game/Register.h"
 #include "engine/core/World.h"
+#include "game/enemies/AIfollow.h"
+#include "game/enemies/Apparitions.h"
 #include "game/enemies/Bats.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/CrowControl.h"
@@ -62,6 +64,22 @@ void registerEnemyTypes(engine::World& world) {
     batsTrigger::registerType(world);
     TriggerBats::registerType(world);
     destroyBats::registerType(world);
+    AIfollow::registerType(world);
+    orlithAppear::registerType(world);
+    deactivateOrlith::registerType(world);
+    MomHead::registerType(world);
+    startMomHead::registerType(world);
+    selfDestructMomFly::registerType(world);
+    movHead::registerType(world);
+    manikinMove::registerType(world);
+    MomTeleport::registerType(world);
+    TeleportMonster::registerType(world);
+    teleportAwayTrigger::registerType(world);
+    maniacBreath::registerType(world);
+    maniacScream::registerType(world);
+    ManiacArmSmash::registerType(world);
+    SetRotationHead::registerType(world);
+    NPCMovement::registerType(world);
 }
 
 } // namespace game

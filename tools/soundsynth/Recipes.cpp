@@ -1038,6 +1038,121 @@ Signal carHoodClose(Rng& rng) {
     Signal latch = click(2600.0, 0.05, rng);
     mix(s, latch, 0.02, 0.5);
     return s;
+// ---- the chasing figure -----------------------------------------------------------------------
+
+// Heavy boots: a cycle of two steps, looped while it walks (slow) or runs (fast).
+Signal bootSteps(double cycle, double hz, Rng& rng) {
+    Signal s = silence(cycle);
+    for (int i = 0; i < 2; ++i) {
+        Signal heel = thump(hz + 12.0 * i, 0.22, 800.0 + 300.0 * i, rng);
+        Signal scrape = noise(0.12, rng);
+        bandpass(scrape, 1500.0, 1.5);
+        decay(scrape, 0.01, 0.04);
+        mix(heel, scrape, 0.05, 0.25);
+        mix(s, heel, cycle * 0.5 * i, 1.0);
+    }
+    s.resize(samplesFor(cycle));
+    return s;
+}
+
+Signal maniacStepWalk(Rng& rng) {
+    return bootSteps(1.4, 70.0, rng);
+}
+
+Signal maniacStepRun(Rng& rng) {
+    Signal s = bootSteps(0.7, 85.0, rng);
+    saturate(s, 1.5);
+    return s;
+}
+
+// Breathing through a mask: noise shaped by in and out breaths.
+Signal breathing(double cycle, int breaths, double hz, Rng& rng) {
+    Signal s = silence(cycle * breaths);
+    for (int i = 0; i < breaths; ++i) {
+        Signal in = noise(cycle * 0.4, rng);
+        bandpass(in, hz * 1.4, 1.5);
+        swell(in, cycle * 0.25, cycle * 0.15);
+        Signal out = noise(cycle * 0.5, rng);
+        bandpass(out, hz, 1.2);
+        Signal rasp = vibrato(cycle * 0.5, 95.0, 80.0, 30.0, 0.5, Wave::Saw);
+        lowpass(rasp, 500.0);
+        mix(out, rasp, 0, 0.15);
+        swell(out, cycle * 0.1, cycle * 0.35);
+        mix(s, in, cycle * i, 0.6);
+        mix(s, out, cycle * i + cycle * 0.45, 1.0);
+    }
+    return s;
+}
+
+Signal maniacBreathSlow(Rng& rng) {
+    return breathing(2.6, 2, 700.0, rng);
+}
+
+Signal maniacBreathFast(Rng& rng) {
+    return breathing(0.9, 4, 950.0, rng);
+}
+
+Signal maniacHurt(Rng& rng) {
+    // A sharp gasp, then a long low moan through the mask.
+    Signal gasp = noise(0.25, rng);
+    sweepBandpass(gasp, 2500.0, 1200.0, 2.0);
+    swell(gasp, 0.02, 0.15);
+    Signal moan = vibrato(1.4, 105.0, 70.0, 3.0, 0.6, Wave::Square);
+    lowpass(moan, 420.0);
+    swell(moan, 0.2, 0.8);
+    mix(gasp, moan, 0.2, 1.2);
+    return gasp;
+}
+
+Signal maniacFrozen(Rng& rng) {
+    // A breath caught in ice: a choked gasp under a crackle of frost.
+    Signal gasp = noise(1.2, rng);
+    sweepBandpass(gasp, 1200.0, 400.0, 3.0);
+    swell(gasp, 0.05, 0.9);
+    Signal frost = grains(1.2, 60.0, 0.004, rng);
+    highpass(frost, 3000.0);
+    mix(gasp, frost, 0, 0.4);
+    return gasp;
+}
+
+Signal maniacSeePlayer(Rng& rng) {
+    // A roar that rises on seeing the player.
+    Signal voice = vibrato(1.4, 85.0, 130.0, 6.0, 1.2, Wave::Saw);
+    Signal low = voice;
+    bandpass(low, 380.0, 2.0);
+    Signal high = voice;
+    bandpass(high, 1100.0, 4.0);
+    mix(low, high, 0, 0.5);
+    Signal growl = grains(1.4, 45.0, 0.012, rng);
+    lowpass(growl, 700.0);
+    mix(low, growl, 0, 0.4);
+    swell(low, 0.25, 0.5);
+    saturate(low, 3.5);
+    return low;
+}
+
+Signal maniacSwordHit(Rng& rng) {
+    // A blade striking: a clang of metal partials over a sharp hit.
+    Signal s = ring({820.0, 1310.0, 2270.0, 3650.0}, 1.0, 0.25);
+    Signal strike = click(3200.0, 0.04, rng);
+    mix(s, strike, 0, 1.2);
+    return s;
+}
+
+Signal maniacScream(Rng& rng) {
+    // A hoarse male scream, high and shaking, falling at the end.
+    Signal voice = vibrato(1.6, 300.0, 220.0, 9.0, 1.0, Wave::Saw);
+    Signal a = voice;
+    sweepBandpass(a, 800.0, 600.0, 4.0);
+    Signal b = voice;
+    bandpass(b, 1800.0, 5.0);
+    mix(a, b, 0, 0.6);
+    Signal breath = noise(1.6, rng);
+    bandpass(breath, 2200.0, 1.0);
+    mix(a, breath, 0, 0.2);
+    swell(a, 0.05, 0.6);
+    saturate(a, 4.0);
+    return a;
 }
 
 // ---- the table: one line per clip -------------------------------------------------------------
@@ -1117,6 +1232,15 @@ constexpr Recipe kRecipes[] = {
     {"fuelPouring", fuelPouring, 0.6},
     {"carHoodOpen", carHoodOpen, 0.7},
     {"carHoodClose", carHoodClose},
+    {"maniacStepWalk", maniacStepWalk, 0.7},
+    {"maniacStepRun", maniacStepRun, 0.8},
+    {"maniacBreathSlow", maniacBreathSlow, 0.6},
+    {"maniacBreathFast", maniacBreathFast, 0.7},
+    {"maniacHurt", maniacHurt},
+    {"maniacFrozen", maniacFrozen, 0.8},
+    {"maniacSeePlayer", maniacSeePlayer},
+    {"maniacSwordHit", maniacSwordHit, 0.9},
+    {"maniacScream", maniacScream},
 };
 
 } // namespace
