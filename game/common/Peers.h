@@ -18,8 +18,7 @@ namespace game::peers {
 
 // One name a line, so that building a type takes out one line.
 // clang-format off
-inline constexpr std::array<std::string_view, 4> kPendingTypes{
-    "AIfollow",
+inline constexpr std::array<std::string_view, 3> kPendingTypes{
     "SkjutplattaDoor",
     "camLampBlink",
     "placePlanka",

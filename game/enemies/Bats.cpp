@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
+#include "game/enemies/AIfollow.h"
 
 namespace game {
 
@@ -24,9 +24,9 @@ void batsTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) {
         return;
     }
-    engine::GameObject& chaser = object(*this, "NOS", NOS);
-    peers::set(*this, "NOS", chaser, "AIfollow", "seePlayer", true);
-    peers::set(*this, "NOS", chaser, "AIfollow", "FollowPlayer", true);
+    AIfollow& chaser = require<AIfollow>(*this, "NOS", NOS);
+    chaser.seePlayer = true;
+    chaser.FollowPlayer = true;
     object(*this, "bats", bats).setActive(true);
     object(*this, "nextTrigger", nextTrigger).setActive(true);
     gameObject().setActive(false);
@@ -36,6 +36,7 @@ void batsTrigger::registerType(engine::World& world) {
     world.types()
         .add<batsTrigger>("batsTrigger")
         .field("NOS", &batsTrigger::NOS)
+        .expects<AIfollow>()
         .field("nextTrigger", &batsTrigger::nextTrigger)
         .field("bats", &batsTrigger::bats);
 }

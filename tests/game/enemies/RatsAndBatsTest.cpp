@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
+#include "game/enemies/AIfollow.h"
 #include "game/enemies/Bats.h"
 #include "game/enemies/Rat.h"
 #include "game/player/playerInBeartrap.h"
@@ -295,9 +296,8 @@ TEST(BatsWithTheEnemySwitchedOff, AFallingTriggerLetsThemFlyWhenItLandsOnTheirFl
 // spent. The chasing figure is not in the house yet, so its two flags are only logged as waiting.
 TEST(BatsWithTheEnemySwitchedOff, TheChasersTriggerFiresOnceAndArmsTheNext) {
     Cellar c;
-    engine::LogCapture log(c.world->log());
     engine::GameObject& bats = c.at("WineCellar/Bats");
-    engine::GameObject& chaser = c.world->createObject("Chaser");
+    engine::GameObject& chaser = c.at("NOS");
     engine::GameObject& next = c.world->createObject("NextTrigger");
     next.setActive(false);
     engine::GameObject& volume = c.world->createObject("BatsTrigger2");
@@ -314,7 +314,9 @@ TEST(BatsWithTheEnemySwitchedOff, TheChasersTriggerFiresOnceAndArmsTheNext) {
     EXPECT_TRUE(bats.activeSelf());
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(volume.activeSelf());
-    EXPECT_EQ(log.count("AIfollow is not built yet"), 1u);
+    const auto* follow = chaser.getComponent<game::AIfollow>();
+    EXPECT_TRUE(follow->seePlayer);
+    EXPECT_TRUE(follow->FollowPlayer);
 }
 
 } // namespace
