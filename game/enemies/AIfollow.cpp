@@ -1,6 +1,7 @@
 #include "game/enemies/AIfollow.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -177,9 +178,16 @@ void AIfollow::start() {
         crossFade("Walk");
     }
     timer = 15;
-    player = transformOf(w.find("Player"));
+    // A lookup finds only active objects: the player lies switched off in bed while the day
+    // begins, so the scene's own reference stands in for them then.
+    if (Point found = transformOf(w.find("Player"))) {
+        player = found;
+    }
     for (int k = 1; k <= kWaypointCount; ++k) {
-        this->*kWaypoints[static_cast<size_t>(k - 1)] = transformOf(w.find(waypointName(k)));
+        Point& nav = this->*kWaypoints[static_cast<size_t>(k - 1)];
+        if (Point found = transformOf(w.find(waypointName(k)))) {
+            nav = found;
+        }
     }
     StucktimerOnOff = true;
     breath().maniacBreathSlow();
@@ -220,9 +228,9 @@ void AIfollow::update() {
     engine::NavMeshAgent& a = agent(); // 4
     a.updateRotation = true;
     const engine::Vec3 here = transform().position();
-    if (const engine::Transform* p = player.get()) {
-        distance = glm::distance(here, p->position());
-    }
+    // Without a player there is nothing to be near: no strike at an empty spot.
+    const engine::Transform* p = player.get();
+    distance = p ? glm::distance(here, p->position()) : std::numeric_limits<float>::infinity();
     if (const engine::Transform* t = target.get()) {
         distanceWaypoint = glm::distance(here, t->position());
     }

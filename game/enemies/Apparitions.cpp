@@ -219,6 +219,8 @@ void movHead::registerType(engine::World& world) {
 // ---- manikinMove --------------------------------------------------------------------------------
 
 void manikinMove::start() {
+    // A lookup finds only active objects: while the player lies switched off in bed the scene's
+    // own references stand.
     engine::World& w = world();
     if (engine::GameObject* p = w.find("Player")) {
         player = engine::Handle<engine::Transform>(p->handle());

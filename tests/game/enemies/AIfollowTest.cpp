@@ -242,3 +242,18 @@ TEST(ChaserReactions, HurtAndFrozenDoNothingUntilTheSceneSetsThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChaserStrike, WithoutAPlayerItStrikesAtNothing) {
+    // A figure that never found the player (asleep and switched off when it started) measures no
+    // distance to them, so nothing reads as within striking range.
+    ChaserRoom room;
+    room.nos().player = {};
+    room.nos().seePlayer = true;
+    room.frame();
+    EXPECT_FALSE(room.nos().attackingPlayer);
+    EXPECT_FALSE(std::isfinite(room.nos().distance));
+}
+
+} // namespace

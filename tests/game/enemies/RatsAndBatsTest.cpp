@@ -293,7 +293,7 @@ TEST(BatsWithTheEnemySwitchedOff, AFallingTriggerLetsThemFlyWhenItLandsOnTheirFl
 }
 
 // The player in the chaser's bat trigger: the bats fly, the next trigger is armed, the trigger is
-// spent. The chasing figure is not in the house yet, so its two flags are only logged as waiting.
+// spent, and the chasing figure is on the player's trail.
 TEST(BatsWithTheEnemySwitchedOff, TheChasersTriggerFiresOnceAndArmsTheNext) {
     Cellar c;
     engine::GameObject& bats = c.at("WineCellar/Bats");
@@ -309,8 +309,9 @@ TEST(BatsWithTheEnemySwitchedOff, TheChasersTriggerFiresOnceAndArmsTheNext) {
     trigger.bats = engine::Handle<engine::GameObject>(bats.handle());
     c.frame();
     c.putPlayer({30, 40, 30});
-    c.frame();
-    c.frame();
+    for (int i = 0; i < 3 && volume.activeSelf(); ++i) {
+        c.frame();
+    }
     EXPECT_TRUE(bats.activeSelf());
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(volume.activeSelf());
