@@ -1038,6 +1038,8 @@ Signal carHoodClose(Rng& rng) {
     Signal latch = click(2600.0, 0.05, rng);
     mix(s, latch, 0.02, 0.5);
     return s;
+}
+
 // ---- the chasing figure -----------------------------------------------------------------------
 
 // Heavy boots: a cycle of two steps, looped while it walks (slow) or runs (fast).
