@@ -591,6 +591,8 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         }
         // The two-door wardrobe shuts its doors on the player: no walking out until one opens.
         if (o.getComponent("triggerCloseGarderobdoor")) {
+            continue;
+        }
         // The chaser's bat trigger hides itself at the first entry, for the next one.
         if (o.getComponent("batsTrigger")) {
             continue;
