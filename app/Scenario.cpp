@@ -544,6 +544,12 @@ std::string checkWatch(engine::World& world, const std::string& expr) {
                "app:quit";
     }
     engine::GameObject* o = world.findByPath(watch->path);
+    // A run that goes on to another scene (the splash to the menu to the house) watches its
+    // objects there; they read null until that scene has loaded.
+    std::optional<OtherScenes> others;
+    if (!o) {
+        o = others.emplace(world).find(watch->path);
+    }
     if (!o) {
         return "no object at \"" + clipped(watch->path) + "\"";
     }

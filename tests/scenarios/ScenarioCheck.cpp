@@ -79,6 +79,7 @@ int checkFile(const std::string& binary, const fs::path& file) {
     const fs::path dir =
         fs::temp_directory_path() / ("vexa-scenario-" + name + "-" + std::to_string(getpid()));
     fs::create_directories(dir);
+    // The name the durable store gives its file, for runs that keep it.
     const fs::path settings = dir / "settings.json";
     const fs::path input = dir / "input";
     std::ofstream(settings) << (s->settings ? s->settings->dump() : std::string("{}"));
@@ -92,6 +93,7 @@ int checkFile(const std::string& binary, const fs::path& file) {
         run(binary, scenario::commandLine(*s, settings, input), dir / "out", dir / "err");
     std::string err = readAll(dir / "err");
     const std::string out = readAll(dir / "out");
+    const std::string settingsAfter = readAll(settings);
     fs::remove_all(dir);
     // Script lines are the entries of "input": name them so.
     replaceAll(err, input.string() + ":", file.filename().string() + ": input line ");
@@ -119,7 +121,25 @@ int checkFile(const std::string& binary, const fs::path& file) {
             logged = true;
         }
     }
-    const auto failures = scenario::check(*s, lines);
+    auto failures = scenario::check(*s, lines);
+    if (s->settingsAfter) {
+        nlohmann::json stored;
+        try {
+            stored = nlohmann::json::parse(settingsAfter);
+        } catch (const std::exception& e) {
+            failures.push_back("the settings file after the run is no JSON: " +
+                               std::string(e.what()));
+        }
+        for (const auto& [key, value] : s->settingsAfter->items()) {
+            if (!stored.is_object() || !stored.contains(key) || stored[key] != value) {
+                failures.push_back("the settings file holds " + key + " = " +
+                                   (stored.is_object() && stored.contains(key)
+                                        ? stored[key].dump()
+                                        : std::string("nothing")) +
+                                   ", not " + value.dump());
+            }
+        }
+    }
     for (const auto& f : failures) {
         std::cerr << name << ": " << f << "\n";
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace scenario {
@@ -201,8 +202,8 @@ std::optional<Scenario> readScenario(const json& j, const std::string& name, std
     if (!j.is_object()) {
         return fail("a scenario is a JSON object");
     }
-    static const char* kKeys[] = {"what",  "scene",  "seconds",  "dt",   "seed",
-                                  "input", "expect", "settings", "after"};
+    static const char* kKeys[] = {"what",  "scene",  "seconds",  "dt",    "seed",
+                                  "input", "expect", "settings", "after", "settingsAfter"};
     for (const auto& [k, v] : j.items()) {
         if (std::none_of(std::begin(kKeys), std::end(kKeys),
                          [&](const char* key) { return k == key; })) {
@@ -247,6 +248,15 @@ std::optional<Scenario> readScenario(const json& j, const std::string& name, std
         }
         s.after = j["after"];
     }
+    if (j.contains("settingsAfter")) {
+        const json& after = j["settingsAfter"];
+        if (!after.is_object() || std::any_of(after.begin(), after.end(), [](const json& v) {
+                return !v.is_number_integer();
+            })) {
+            return fail("\"settingsAfter\" is an object of integers");
+        }
+        s.settingsAfter = after;
+    }
     if (j.contains("input")) {
         if (!j["input"].is_array()) {
             return fail("\"input\" is an array of script lines");
@@ -286,8 +296,14 @@ std::vector<std::string> commandLine(const Scenario& s, const std::string& setti
                                      "--seconds",  number(s.seconds), "--dt",
                                      number(s.dt), "--seed",          std::to_string(s.seed)};
     // Always from a settings file of its own (an empty one when the scenario names none), so the
-    // settings stored on the machine that runs it never leak into a run.
-    args.insert(args.end(), {"--settings", settingsFile});
+    // settings stored on the machine that runs it never leak into a run. A run that checks what
+    // is stored afterwards keeps that file as its durable store, in the file's own folder.
+    if (s.settingsAfter) {
+        args.insert(args.end(),
+                    {"--user-data", std::filesystem::path(settingsFile).parent_path().string()});
+    } else {
+        args.insert(args.end(), {"--settings", settingsFile});
+    }
     if (!s.after.empty()) {
         args.insert(args.end(), {"--after", s.after});
     }

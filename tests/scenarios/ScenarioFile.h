@@ -41,6 +41,8 @@ struct Scenario {
     // A watch that reads true where the run's clock starts (the input and every time count from
     // there); empty: from the first frame.
     std::string after;
+    // Keys and values the settings file holds when the run is over (what the player chose lasts).
+    std::optional<json> settingsAfter;
     std::vector<std::string> input;
     std::vector<Expectation> expect;
 

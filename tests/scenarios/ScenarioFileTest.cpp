@@ -180,6 +180,20 @@ TEST(ScenarioFile, TheCommandLineCarriesTheRunOptionsAndEachWatchOnce) {
     const auto at = std::find(args.begin(), args.end(), "--settings");
     ASSERT_NE(at, args.end());
     EXPECT_EQ(*std::next(at), "S");
+
+    // A run that checks the stored settings afterwards keeps its file as the durable store.
+    json kept = file;
+    kept["settingsAfter"] = {{"DiffData", 2}};
+    const auto k = scenario::readScenario(kept, "t", error);
+    ASSERT_TRUE(k.has_value()) << error;
+    const auto keptArgs = scenario::commandLine(*k, "/tmp/run/settings.json", "I");
+    EXPECT_EQ(std::find(keptArgs.begin(), keptArgs.end(), "--settings"), keptArgs.end());
+    const auto folder = std::find(keptArgs.begin(), keptArgs.end(), "--user-data");
+    ASSERT_NE(folder, keptArgs.end());
+    EXPECT_EQ(*std::next(folder), "/tmp/run");
+    kept["settingsAfter"] = {{"DiffData", "hard"}};
+    EXPECT_FALSE(scenario::readScenario(kept, "t", error).has_value());
+    EXPECT_EQ(error, "t.json: \"settingsAfter\" is an object of integers");
 }
 
 } // namespace
