@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
+#include "game/enemies/AIfollow.h"
 #include "game/player/FPSControllerNEW.h"
 
 namespace game {
@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kTagV = "garderobDoorV";
 constexpr const char* kTagH = "garderobDoorH";
 
-// The apparition's hiding flag, on `nos` when the house has the apparition.
-void tellApparition(const engine::Component& owner, const engine::Handle<engine::GameObject>& nos,
+// Tells the chasing figure whether the player hides here; the scene may leave `nos` empty.
+void tellChaser(const engine::Component& owner, const engine::Handle<engine::GameObject>& nos,
                     bool hiding) {
-    if (const engine::GameObject* n = nos.get()) {
-        peers::set(owner, "nos", *n, "AIfollow", "playerHiding", hiding);
+    if (AIfollow* follower = requireIfSet<AIfollow>(owner, "nos", nos)) {
+        follower->playerHiding = hiding;
     }
 }
 
@@ -44,7 +44,7 @@ void triggerCloseGarderobdoor::onTriggerEnter(engine::Collider& other) {
     auto& controller = require<FPSControllerNEW>(*this, "player", player);
     controller.sidestepSpeed = kInsideSpeed;
     controller.forwardSpeed = kInsideSpeed;
-    tellApparition(*this, nos, true);
+    tellChaser(*this, nos, true);
     setTag(doorV, kTagV);
     setTag(doorH, kTagH);
     engine::playClipAtPoint(world(), gardeDoorsClose, transform().position());
@@ -68,7 +68,7 @@ void garderobDoor::watchOpening(bool isDoorV) {
     }
     setTag(doorV, "Untagged");
     setTag(doorH, "Untagged");
-    tellApparition(*this, nos, false);
+    tellChaser(*this, nos, false);
     auto& controller = require<FPSControllerNEW>(*this, "player", player);
     controller.sidestepSpeed = kSidestepAfter;
     controller.forwardSpeed = kForwardAfter;
@@ -90,6 +90,8 @@ void triggerCloseGarderobdoor::registerType(engine::World& world) {
         .expects<IfHgarderobDoorOpens>()
         .field("doorButton", &T::doorButton)
         .field("nos", &T::nos)
+        .expects<AIfollow>()
+        .expects<AIfollow>()
         .field("player", &T::player)
         .expects<FPSControllerNEW>()
         .field("gardeDoorsClose", &T::gardeDoorsClose);
@@ -103,6 +105,8 @@ void IfgarderobDoorOpens::registerType(engine::World& world) {
         .expects<engine::Animation>()
         .field<Object>("doorButton", &T::doorButton)
         .field<Object>("nos", &T::nos)
+        .expects<AIfollow>()
+        .expects<AIfollow>()
         .field<Object>("doorV", &T::doorV)
         .field<Object>("doorH", &T::doorH)
         .field<bool>("doorsClosed", &T::doorsClosed)
@@ -119,6 +123,8 @@ void IfHgarderobDoorOpens::registerType(engine::World& world) {
         .expects<engine::Animation>()
         .field<Object>("doorButton", &T::doorButton)
         .field<Object>("nos", &T::nos)
+        .expects<AIfollow>()
+        .expects<AIfollow>()
         .field<Object>("doorV", &T::doorV)
         .field<Object>("doorH", &T::doorH)
         .field<bool>("doorsClosed", &T::doorsClosed)

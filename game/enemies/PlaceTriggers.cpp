@@ -9,11 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/common/ItemTags.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/common/SceneRefs.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemyEye.h"
+#include "game/house/PrisonCage.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void vexaClosePrisondoor::onTriggerEnter(engine::Collider& other) {
         enemy.startTimerSearch = true;
         enemy.timerSearch = kSearchAfterArrival;
         setActiveIfAny(noiceObjects, false);
-        peers::set(*this, "camSound", *camSound, "camLampBlink", "soundOff", true);
+        require<camLampBlink>(*this, "camSound", camSound).soundOff = true;
         return;
     }
     if (who.compareTag(kPlayerTag)) {
@@ -86,6 +86,7 @@ void vexaClosePrisondoor::registerType(engine::World& world) {
         .expects<EnemyAIVexa>()
         .field("noiceObjects", &P::noiceObjects)
         .field("camSound", &P::camSound)
+        .expects<camLampBlink>()
         .field("firstTime", &P::firstTime)
         .field("playerEscaped", &P::playerEscaped)
         .field("prisonDoor", &P::prisonDoor)

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/house/Puzzles.h"
 #include "game/house/soundEffects.h"
 #include "game/player/StateHolders.h"
 
@@ -130,8 +130,7 @@ void triggerFallFloor::onTriggerEnter(engine::Collider& other) {
     require<engine::Rigidbody>(*this, "bit2", bit2).setKinematic(false);
     require<engine::Rigidbody>(*this, "bit3", bit3).setKinematic(false);
     require<engine::Rigidbody>(*this, "bit4", bit4).setKinematic(false);
-    peers::set(*this, "placePlankTrigger", need(*this, "placePlankTrigger", placePlankTrigger),
-               "placePlanka", "holeOpen", true);
+    require<placePlanka>(*this, "placePlankTrigger", placePlankTrigger).holeOpen = true;
     require<soundEffects>(*this, "soundHolder", soundHolder).playerFallFloor();
     world().destroy(gameObject());
 }
@@ -149,7 +148,8 @@ void triggerFallFloor::registerType(engine::World& world) {
         .expects<engine::Rigidbody>()
         .field("soundHolder", &triggerFallFloor::soundHolder)
         .expects<soundEffects>()
-        .field("placePlankTrigger", &triggerFallFloor::placePlankTrigger);
+        .field("placePlankTrigger", &triggerFallFloor::placePlankTrigger)
+        .expects<placePlanka>();
 }
 
 void resetFloorTrigger::onTriggerEnter(engine::Collider& other) {

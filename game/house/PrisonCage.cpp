@@ -1,20 +1,133 @@
 #include "game/house/PrisonCage.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/common/Peers.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/common/Require.h"
 #include "game/enemies/EnemyAIVexa.h"
+#include "game/player/PickUp.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kLockedTag = "prisondoorlocked";
 } // namespace
+
+// ---- the camera trap ----------------------------------------------------------------------------
+
+void cameraSeeTrigger::onTriggerEnter(engine::Collider& other) {
+    const std::string& tag = other.gameObject().tag();
+    startSequence(caught(tag == "Player", tag == "vexa"));
+}
+
+engine::Sequence cameraSeeTrigger::caught(bool isPlayer, bool isEnemy) {
+    if (!isPlayer || camSee) {
+        if (isEnemy) {
+            require<EnemyAIVexa>(*this, "Vexa", Vexa).playerInPrison = false;
+        }
+        co_return;
+    }
+    auto& enemy = require<EnemyAIVexa>(*this, "Vexa", Vexa);
+    enemy.playerInPrison = true;
+    require<PickUp>(*this, "player", player).playerInPrison = true;
+    enemy.playerHiding = true;
+    doorTrigger->setActive(true);
+    if (!camActivated) {
+        camActivated = true;
+        require<camLampBlink>(*this, "cameraAlarm", cameraAlarm).startBlink = true;
+    }
+    if (!doorClosed) {
+        doorClosed = true;
+        require<engine::Animation>(*this, "prisonDoor", prisonDoor).play("prisondoorClose");
+    }
+    const std::array<std::pair<const char*, Object*>, 3> planks{
+        {{"PlankaVind", &planka1}, {"PlankaVind2", &planka2}, {"PlankaVind3", &planka3}}};
+    for (const auto& [name, plank] : planks) {
+        if (world().find(name)) {
+            (*plank)->setActive(false);
+        }
+    }
+    camSee = true;
+    noiceObject1->setActive(true);
+    co_await engine::waitSeconds(kLureEvery);
+    noiceObject2->setActive(true);
+    co_await engine::waitSeconds(kLureEvery);
+    noiceObject3->setActive(true);
+    co_await engine::waitSeconds(kLureEvery);
+    noiceObject4->setActive(true);
+    require<camLampBlink>(*this, "cameraAlarm", cameraAlarm).soundOff = true;
+}
+
+void cameraSeeTrigger::registerType(engine::World& world) {
+    using P = cameraSeeTrigger;
+    world.types()
+        .add<P>("cameraSeeTrigger")
+        .field("noiceObject1", &P::noiceObject1)
+        .field("noiceObject2", &P::noiceObject2)
+        .field("noiceObject3", &P::noiceObject3)
+        .field("noiceObject4", &P::noiceObject4)
+        .field("camSee", &P::camSee)
+        .field("camActivated", &P::camActivated)
+        .field("doorClosed", &P::doorClosed)
+        .field("Vexa", &P::Vexa)
+        .expects<EnemyAIVexa>()
+        .field("player", &P::player)
+        .expects<PickUp>()
+        .field("doorTrigger", &P::doorTrigger)
+        .field("planka1", &P::planka1)
+        .field("planka2", &P::planka2)
+        .field("planka3", &P::planka3)
+        .field("cameraAlarm", &P::cameraAlarm)
+        .expects<camLampBlink>()
+        .field("prisonDoor", &P::prisonDoor)
+        .expects<prisonDoorOpenClose>()
+        .expects<engine::Animation>();
+}
+
+// ---- the camera's lamp --------------------------------------------------------------------------
+
+void camLampBlink::update() {
+    if (startBlink) {
+        startBlink = false;
+        startSequence(blinking());
+    }
+}
+
+engine::Sequence camLampBlink::blinking() {
+    auto& lamp = requireBeside<engine::MeshRenderer>(*this);
+    lamp.texture = grey;
+    if (soundOff) {
+        co_return;
+    }
+    co_await engine::waitSeconds(kHalf);
+    lamp.texture = red;
+    if (!soundOff) {
+        requireBeside<engine::AudioSource>(*this).playOneShot(pipljud);
+    }
+    co_await engine::waitSeconds(kHalf);
+    startBlink = true;
+}
+
+void camLampBlink::registerType(engine::World& world) {
+    using P = camLampBlink;
+    world.types()
+        .add<P>("camLampBlink")
+        .field("startBlink", &P::startBlink)
+        .field("soundOff", &P::soundOff)
+        .field("red", &P::red)
+        .field("grey", &P::grey)
+        .field("pipljud", &P::pipljud)
+        .method("blinking", &P::blinking);
+}
+
+// ---- the cage door ------------------------------------------------------------------------------
 
 void prisonDoorOpenClose::start() {
     DoorOpen = true;
@@ -111,7 +224,7 @@ engine::Sequence prisonDoorOpenClose::doorLoose() {
     }
     gameObject().setTag(std::string(engine::GameObject::kUntagged));
     if (world().find("Kameralampa")) {
-        peers::set(*this, "camSound", *camSound, "camLampBlink", "soundOff", true);
+        require<camLampBlink>(*this, "camSound", camSound).soundOff = true;
     }
     co_await engine::waitSeconds(kGoneAfter);
     world().destroy(gameObject());
@@ -169,6 +282,7 @@ void prisonDoorOpenClose::registerType(engine::World& world) {
         .field("doorTrigger", &P::doorTrigger)
         .field("camSeeTrigger", &P::camSeeTrigger)
         .field("camSound", &P::camSound)
+        .expects<camLampBlink>()
         .field("doorOpenAgain", &P::doorOpenAgain)
         .field("vexa", &P::vexa)
         .expects<EnemyAIVexa>()

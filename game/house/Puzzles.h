@@ -1,16 +1,67 @@
 #pragma once
-// The small mechanical puzzles of the house: the screw plates that fall once their screws are
-// out, and the well's cranking sound. The player's pick-up code takes the screws out and the
-// crank code says when the crank turns; these components only react.
+// The small mechanical puzzles of the house: the plank over the fallen attic floor, the screw
+// plates that fall once their screws are out, and the well's crank button, cranking sound and
+// rope stop. The player's pick-up code takes the screws out and the crank code turns the winch;
+// these components only react.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 class World;
 class AudioSource;
+class Button;
+class Collider;
 } // namespace engine
 
 namespace game {
+
+// The volume beside the hole in the attic floor: with the plank in hand the ghost plank shows
+// over the hole with the place button; without it, once the floor is gone and the plank still
+// lies in the house, the hint to use it shows, once a game.
+class placePlanka : public engine::Component {
+public:
+    static constexpr float kTextWait = 3; // textTimer: before showing, and shown
+
+    engine::Handle<engine::GameObject> gameController; // carries InventoryController
+    engine::Handle<engine::GameObject> highlightPlanka;
+    bool holeOpen = false;  // the floor has fallen in
+    bool startText = false; // latched: the hint was shown
+    engine::Handle<engine::GameObject> PlaceButton;
+    engine::Handle<engine::GameObject> text;
+
+    engine::Sequence textTimer();
+
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    static void registerType(engine::World& world);
+
+private:
+    void follow(bool mayHint);
+};
+
+// The place button: a click lays the plank over the hole (the inventory checks the player stands
+// at the spot with the plank).
+class placePlankaHole : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> gameController; // carries InventoryController
+    engine::Handle<engine::Button> btn1;
+
+    void placePlankaClicked();
+
+    void start() override;
+
+    static void registerType(engine::World& world);
+};
+
+// The ghost plank over the hole: the player walks through it, anything else meets it.
+class plankaHitSpot : public engine::Component {
+public:
+    void onTriggerEnter(engine::Collider& other) override;
+
+    static void registerType(engine::World& world);
+};
 
 // A plate held by `N` screws: each screw is destroyed a moment after it is taken out, and the
 // plate drops under physics a second after the last one.
@@ -88,6 +139,34 @@ public:
 
     void start() override;
     void update() override;
+
+    static void registerType(engine::World& world);
+};
+
+// The crank button: held, it lets the winch turn; released, the crank rests and falls silent.
+class vevaBrunnsVev : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> brunnsVevScriptHolder; // carries playerVevar
+    engine::Handle<engine::GameObject> brunnsLjud;            // carries vevarBrunnLjud
+    bool isDown = false;
+
+    void OnPointerDown();
+    void OnPointerUp();
+
+    void start() override;
+
+    static void registerType(engine::World& world);
+};
+
+// At the top of the well: the rope's end arriving there ends the cranking for good.
+class stopRopeTrigger : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> vevaHolder; // carries playerVevar
+    engine::Handle<engine::GameObject> vev;        // the crank
+    engine::Handle<engine::GameObject> vevButton;
+    engine::Handle<engine::GameObject> brunnsLjud; // carries vevarBrunnLjud
+
+    void onTriggerEnter(engine::Collider& other) override;
 
     static void registerType(engine::World& world);
 };

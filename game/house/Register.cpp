@@ -4,11 +4,13 @@
 #include "game/house/BearTrap.h"
 #include "game/house/DoorScripts.h"
 #include "game/house/FallingObjects.h"
+#include "game/house/LockPuzzles.h"
 #include "game/house/MusicAmbience.h"
 #include "game/house/NoiseMakers.h"
 #include "game/house/PrisonCage.h"
 #include "game/house/Puzzles.h"
 #include "game/house/SceneEffects.h"
+#include "game/house/SlidingPuzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/furnitureControlls.h"
@@ -23,6 +25,25 @@ void registerHouseTypes(engine::World& world) {
     skruvplatta::registerType(world);
     skruvplattaOutside::registerType(world);
     vevarBrunnLjud::registerType(world);
+    placePlanka::registerType(world);
+    placePlankaHole::registerType(world);
+    plankaHitSpot::registerType(world);
+    vevaBrunnsVev::registerType(world);
+    stopRopeTrigger::registerType(world);
+    tryckplatta::registerType(world);
+    doorSlide::registerType(world);
+    movePlatta::registerType(world);
+    plattaflyttas::registerType(world);
+    TriggerU::registerType(world);
+    TriggerH::registerType(world);
+    TriggerN::registerType(world);
+    TriggerV::registerType(world);
+    SkjutplattaDoor::registerType(world);
+    openSecretDoorTrigger::registerType(world);
+    moveTunnellock::registerType(world);
+    tavelbitTrigger::registerType(world);
+    cameraSeeTrigger::registerType(world);
+    camLampBlink::registerType(world);
     prisonDoorOpenClose::registerType(world);
     soundEffects::registerType(world);
     backgroundSound::registerType(world);

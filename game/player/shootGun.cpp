@@ -4,13 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Rat.h"
 #include "game/enemies/Spider.h"
 #include "game/house/BearTrap.h"
+#include "game/house/LockPuzzles.h"
 #include "game/house/Traps.h"
 #include "game/house/soundEffects.h"
 #include "game/player/PickUp.h"
@@ -123,7 +123,7 @@ void shootGun::hit(Target target, engine::GameObject& object) {
         crowShot(crowEatDead);
         break;
     case Target::SteelDoorPlate:
-        peers::set(*this, "Skjutplatta", *Skjutplatta, "SkjutplattaDoor", "doorUnlocked", true);
+        require<SkjutplattaDoor>(*this, "Skjutplatta", Skjutplatta).doorUnlocked = true;
         break;
     }
 }
@@ -170,7 +170,8 @@ void shootGun::registerType(engine::World& world) {
         .expects<CrowControl>()
         .field("crowBurDead", &G::crowBurDead)
         .field("crowEatDead", &G::crowEatDead)
-        .field("Skjutplatta", &G::Skjutplatta);
+        .field("Skjutplatta", &G::Skjutplatta)
+        .expects<SkjutplattaDoor>();
 }
 
 void shootGunButton::TaskOnClick() {

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/AreaTriggers.h"
+#include "game/house/Puzzles.h"
 #include "game/house/soundEffects.h"
 #include "game/player/StateHolders.h"
 
@@ -125,7 +126,8 @@ TEST_F(Area, TheFloorGivesWayOnceWithItsSound) {
         *bit = b.handle();
     }
     fall.soundHolder = fx.handle();
-    fall.placePlankTrigger = w().createObject("PlacePlankTrigger").handle();
+    auto& plankSpot = w().createObject("PlacePlankTrigger").addComponent<placePlanka>();
+    fall.placePlankTrigger = plankSpot.gameObject().handle();
     w().frame(kFrame);
     fall.onTriggerEnter(*item);
     EXPECT_TRUE(bits[0]->isKinematic);
@@ -134,6 +136,7 @@ TEST_F(Area, TheFloorGivesWayOnceWithItsSound) {
         EXPECT_FALSE(b->isKinematic);
     }
     EXPECT_EQ(plays("fallingObject"), 1u);
+    EXPECT_TRUE(plankSpot.holeOpen);
     w().frame(kFrame);
     EXPECT_EQ(w().find("FallFloorTrigger"), nullptr);
 }

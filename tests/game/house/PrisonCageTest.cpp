@@ -26,6 +26,7 @@ struct Cage : ::testing::Test {
     Animation* anim = nullptr;
     Rigidbody* body = nullptr;
     GameObject* doorObject = nullptr;
+    camLampBlink* lamp = nullptr;
 
     Handle<GameObject> object(const std::string& name, bool active = true) {
         auto& o = w().createObject(name);
@@ -65,6 +66,7 @@ struct Cage : ::testing::Test {
         door->doorTrigger = object("PrisonDoorTrigger", false);
         door->camSeeTrigger = object("CameraSeeTrigger");
         door->camSound = object("Kameralampa");
+        lamp = &door->camSound->addComponent<camLampBlink>();
         door->vexa = Handle<GameObject>(v.handle());
         w().frame(kFrame);
     }
@@ -131,6 +133,7 @@ TEST_F(Cage, BothBoltsOutDropTheDoorTwoSecondsLaterAndRemoveItFifteenAfter) {
     EXPECT_FALSE(vexa->playerInPrison);
     EXPECT_FALSE(door->doorTrigger->activeSelf());
     EXPECT_EQ(doorObject->tag(), GameObject::kUntagged);
+    EXPECT_TRUE(lamp->soundOff) << "the falling door silences the camera's lamp";
     run(14.8);
     EXPECT_NE(w().find("prisonDoor"), nullptr);
     run(0.3);

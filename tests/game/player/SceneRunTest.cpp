@@ -28,6 +28,7 @@
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/Spider.h"
 #include "game/house/AreaTriggers.h"
+#include "game/house/LockPuzzles.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -267,13 +268,14 @@ TEST_F(ShippedScene, HoldingTheCrankButtonWhileLookingAtTheFittedCrankWindsTheWe
     winch.vevInPlace = true; // the handle was fitted
     world->frame(0.02);
     EXPECT_TRUE(at("PlayerControls/WellCrankButton").activeSelf());
-    const float ropeZ = at("Well/WellRope").transform().position().z;
+    const float ropeY = at("Well/WellRope").transform().position().y;
     winch.playerHoldButton = true;
     for (int i = 0; i < 50; ++i) {
         world->frame(0.02);
     }
-    // The rope faces +z: winding pulls it back along -z by half a unit a second.
-    EXPECT_NEAR(at("Well/WellRope").transform().position().z, ropeZ - 0.5f, 0.02f);
+    // The rope hangs with its forward axis down the shaft: winding pulls it up by half a unit a
+    // second.
+    EXPECT_NEAR(at("Well/WellRope").transform().position().y, ropeY + 0.5f, 0.02f);
     EXPECT_NEAR(at("Well/Windlass").transform().localEulerAngles().z, 100, 1);
     winch.noMoreVev = true; // wound up: the crank is done
     world->frame(0.02);
@@ -567,6 +569,13 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         return o.getComponent<triggerFallFloor>() || o.getComponent<resetFloorTrigger>() ||
                o.getComponent<plaskLjudTrigger>();
     };
+    // The tunnel lock tips over with its own volume: there is no far side to walk out of.
+    const auto catchesOrMoves = [](const GameObject& o) {
+        return o.getComponent<moveTunnellock>() != nullptr;
+    };
+    // The camera is broken first, as the hammer does, so that its field does not shut the cage
+    // on the walks through the zones inside it.
+    at("PrisonRoom/PrisonCage/CameraSeeTrigger").setActive(false);
     std::vector<Handle<BoxCollider>> zones;
     for (BoxCollider* zone : world->findObjectsOfType<BoxCollider>()) {
         zones.push_back(zone->handleAs<BoxCollider>());
@@ -578,7 +587,8 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
         }
         GameObject& o = zone->gameObject();
         if (!zone->isTrigger || zone->attachedRigidbody() || !o.activeInHierarchy() ||
-            !physics.layersCollide(o.layer(), at("Player").layer()) || removesItself(o)) {
+            !physics.layersCollide(o.layer(), at("Player").layer()) || removesItself(o) ||
+            catchesOrMoves(o)) {
             continue;
         }
         // The get-out hint's trigger removes itself at the first entry: there is no exit to see.

@@ -1,5 +1,4 @@
-// Calls by name into the parts of the game that are not built yet, and the one way to require a
-// component that is.
+// The one way to require a component, and the one registration per type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Register.h"
-#include "game/common/Peers.h"
 #include "game/common/Require.h"
 
 namespace {
@@ -22,18 +20,9 @@ struct Wanted : engine::Component {
     bool playerTaken = false;
 };
 
-void registerGameTypes(engine::World& w) {
-    game::registerCommonTypes(w);
-    game::registerPlayerTypes(w);
-    game::registerEnemyTypes(w);
-    game::registerDaycycleTypes(w);
-    game::registerHouseTypes(w);
-    game::registerShellTypes(w);
-}
-
-class PeersTest : public testing::Test {
+class RequireTest : public testing::Test {
 protected:
-    PeersTest() {
+    RequireTest() {
         world.log().setStderrEnabled(false);
         game::registerCommonTypes(world);
         caller.holder = holder.handle();
@@ -46,47 +35,7 @@ protected:
 
 } // namespace
 
-// A name leaves the list in the change that builds its type, and that change types its calls.
-TEST(PendingTypes, NoneOfThemIsBuilt) {
-    engine::World w;
-    registerGameTypes(w);
-    for (std::string_view name : game::peers::kPendingTypes) {
-        EXPECT_EQ(w.types().find(name), nullptr)
-            << name << " is built now: call it through a typed reference and take it off the list";
-    }
-}
-
-TEST_F(PeersTest, ACallToAPendingTypeDoesNothingAndIsLoggedOncePerName) {
-    engine::LogCapture log(world.log());
-    EXPECT_FALSE(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true));
-    EXPECT_FALSE(game::peers::call(caller, "holder", holder, "camLampBlink", "close"));
-    EXPECT_EQ(game::peers::get(caller, "holder", holder, "placePlanka", "held", 7), 7);
-    EXPECT_EQ(log.count("camLampBlink is not built yet"), 1u);
-    EXPECT_EQ(log.count("placePlanka is not built yet"), 1u);
-    EXPECT_TRUE(log.contains(
-        "camLampBlink is not built yet: Caller.holder skips playerTaken on \"DoorRay\""));
-}
-
-TEST_F(PeersTest, OnlyPendingNamesAreCalledByName) {
-    world.types().add<Wanted>("Wanted").field("playerTaken", &Wanted::playerTaken);
-    holder.addComponent<Wanted>();
-    EXPECT_THROW(game::peers::set(caller, "holder", holder, "Wanted", "playerTaken", true),
-                 std::logic_error);
-}
-
-// Until its calls are typed, a type that gets built is reached, and strictly.
-TEST_F(PeersTest, APendingTypeOnceBuiltIsReached) {
-    world.types().add<Wanted>("camLampBlink").field("playerTaken", &Wanted::playerTaken);
-    EXPECT_THROW(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true),
-                 engine::NullReferenceError);
-    auto& doors = holder.addComponent<Wanted>();
-    EXPECT_TRUE(game::peers::set(caller, "holder", holder, "camLampBlink", "playerTaken", true));
-    EXPECT_TRUE(doors.playerTaken);
-    EXPECT_THROW(game::peers::set(caller, "holder", holder, "camLampBlink", "nothing", true),
-                 engine::NullReferenceError);
-}
-
-TEST_F(PeersTest, ARequiredComponentThatIsMissingNamesTheObjectTheFieldAndTheType) {
+TEST_F(RequireTest, ARequiredComponentThatIsMissingNamesTheObjectTheFieldAndTheType) {
     auto message = [](auto&& reach) {
         try {
             reach();
