@@ -18,7 +18,7 @@ constexpr const char* kTagH = "garderobDoorH";
 
 // Tells the chasing figure whether the player hides here; the scene may leave `nos` empty.
 void tellChaser(const engine::Component& owner, const engine::Handle<engine::GameObject>& nos,
-                    bool hiding) {
+                bool hiding) {
     if (AIfollow* follower = requireIfSet<AIfollow>(owner, "nos", nos)) {
         follower->playerHiding = hiding;
     }
