@@ -20,7 +20,7 @@
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/SenseZones.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 namespace {
 
@@ -31,18 +31,7 @@ struct Cage {
     CrowControl* crow = nullptr;
 
     Cage() {
-        world = vexa::makeWorld({vexa::defaultAssetRoot().string(), 5, true, nullptr});
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        s.setInt("DiffData", 2);
-        std::vector<std::string> errors;
-        if (!world->loadSceneNow("Scene", &errors)) {
-            throw std::runtime_error("Scene did not load: " + errors.front());
-        }
-        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
-            throw std::runtime_error("the player did not wake up");
-        }
+        world = game_test::awakeHouse(5, {{"DiffData", 2}});
         crow = at("CrowCage/Crow").getComponent<CrowControl>();
         at("VexaParent").setActive(false);
         frame();

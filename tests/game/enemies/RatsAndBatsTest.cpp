@@ -23,7 +23,7 @@
 #include "game/enemies/Bats.h"
 #include "game/enemies/Rat.h"
 #include "game/player/playerInBeartrap.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 namespace {
 
@@ -35,18 +35,7 @@ struct Cellar {
     ratController* rat = nullptr;
 
     Cellar() {
-        world = vexa::makeWorld({vexa::defaultAssetRoot().string(), 7, true, nullptr});
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        s.setInt("DiffData", 2);
-        std::vector<std::string> errors;
-        if (!world->loadSceneNow("Scene", &errors)) {
-            throw std::runtime_error("Scene did not load: " + errors.front());
-        }
-        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
-            throw std::runtime_error("the player did not wake up");
-        }
+        world = game_test::awakeHouse(7, {{"DiffData", 2}});
         // The rats draw from a stream of their own choosing: the wake-up's frames drew from the
         // world's, and these cases need a first wander that finds the mesh.
         world->random().reseed(2);

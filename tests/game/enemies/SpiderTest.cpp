@@ -18,7 +18,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/Spider.h"
 #include "game/enemies/vexaRestart.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 namespace {
 
@@ -32,18 +32,7 @@ struct Attic {
     spiderControll* spider = nullptr;
 
     Attic() {
-        world = vexa::makeWorld({vexa::defaultAssetRoot().string(), 5, true, nullptr});
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        s.setInt("DiffData", 2);
-        std::vector<std::string> errors;
-        if (!world->loadSceneNow("Scene", &errors)) {
-            throw std::runtime_error("Scene did not load: " + errors.front());
-        }
-        if (!game_test::wakeUp(*world, engine::Time::kFixedDeltaTime)) {
-            throw std::runtime_error("the player did not wake up");
-        }
+        world = game_test::awakeHouse(5, {{"DiffData", 2}});
         spider = at(std::string(kNest) + "Spider").getComponent<spiderControll>();
         // The spider alone: the enemy would walk in, catch the player and end the day mid-test.
         at("VexaParent").setActive(false);

@@ -16,7 +16,7 @@
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/BearTrap.h"
 #include "game/house/NoiseMakers.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 using namespace engine;
 using namespace game;
@@ -26,16 +26,9 @@ namespace {
 constexpr double kFrame = 0.02;
 
 struct SceneAudio : ::testing::Test {
-    std::unique_ptr<World> world = vexa::makeWorld({vexa::defaultAssetRoot(), 1, true, nullptr});
+    std::unique_ptr<World> world;
 
-    void SetUp() override {
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<MemorySettings>();
-        world->exposeServiceAs<Settings>(s);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
-        ASSERT_TRUE(game_test::wakeUp(*world, kFrame));
-    }
+    void SetUp() override { world = game_test::awakeHouse(1, {}, kFrame); }
     AudioSource& source(const char* path) {
         return *world->findByPath(path)->getComponent<AudioSource>();
     }

@@ -26,7 +26,7 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/playerInBeartrap.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 using namespace engine;
 using namespace game;
@@ -37,16 +37,11 @@ constexpr double kFrame = 0.02;
 constexpr const char* kRay = "Player/Head/CameraPivot/Main Camera/PickUpRay";
 
 struct TrapScene : ::testing::Test {
-    std::unique_ptr<World> world = vexa::makeWorld({vexa::defaultAssetRoot(), 1, true, nullptr});
+    std::unique_ptr<World> world;
     EnemyAIVexa* enemy = nullptr;
 
     void SetUp() override {
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<MemorySettings>();
-        world->exposeServiceAs<Settings>(s);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
-        ASSERT_TRUE(game_test::wakeUp(*world, kFrame));
+        world = game_test::awakeHouse(1, {}, kFrame);
         enemy = at("VexaParent").getComponent<EnemyAIVexa>();
         enemy->setEnabled(false); // her hearing is written; she stays where she is
         world->frame(kFrame);
