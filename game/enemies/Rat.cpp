@@ -1,5 +1,7 @@
 #include "game/enemies/Rat.h"
 
+#include <string>
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -25,10 +27,27 @@ void ratController::onEnable() {
 }
 
 void ratController::drawWanderTimer() {
-    wanderTimer = static_cast<float>(world().random().intInclusive(kWanderMin, kWanderMax));
+    wanderTimer = static_cast<float>(chance_.intInclusive(kWanderMin, kWanderMax));
 }
 
+namespace {
+
+// FNV-1a: each rat's stream differs by where it sits in the scene, not by load order.
+uint64_t pathHash(const std::string& path) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : path) {
+        h = (h ^ c) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
+} // namespace
+
 void ratController::start() {
+    // Its own stream, taken from the game's without drawing from it: rats running about leave
+    // the enemy's lotteries as they were on the same seed.
+    chance_ = world().random();
+    chance_.reseed(chance_.next() ^ kOwnStream ^ pathHash(gameObject().path()));
     require<engine::Animator>(*this, "ratAnim", ratAnim).play("Idle");
     navAgent().speed = kRunSpeed;
     drawWanderTimer();
@@ -83,7 +102,7 @@ void ratController::ratStopped() {
 }
 
 engine::Vec3 ratController::RandomNavSphere(const engine::Vec3& origin, float distance, int) {
-    engine::Random& random = world().random();
+    engine::Random& random = chance_;
     engine::Vec3 offset;
     // Uniform inside the unit ball: draw in the cube until the point falls inside.
     do {

@@ -3,9 +3,12 @@
 // stops and starts over. Its bite volume hurts the player who touches it and drops a noisy object
 // that can lure the enemy; the bite, an arrow, the enemy or a shotgun shot send the rat running
 // at once (they set `Waittimer` past any pause).
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class Animator;
@@ -60,6 +63,8 @@ private:
     void drawWanderTimer();
 
     engine::Handle<engine::NavMeshAgent> agent;
+    static constexpr uint64_t kOwnStream = 0x726174736e657374ULL;
+    engine::Random chance_;
 };
 
 // The rat's bite volume.

@@ -4,6 +4,7 @@
 // switched off: she would walk into the rats' volumes herself.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,9 +37,6 @@ struct Cellar {
 
     Cellar() {
         world = game_test::awakeHouse(7, {{"DiffData", 2}});
-        // The rats draw from a stream of their own choosing: the wake-up's frames drew from the
-        // world's, and these cases need a first wander that finds the mesh.
-        world->random().reseed(2);
         at("VexaParent").setActive(false);
         at("Rats").setActive(true);
         rat = at("Rats/Rat1").getComponent<ratController>();
@@ -215,6 +213,43 @@ TEST(RatsWithTheEnemySwitchedOff, SentOffWhileRunningItsNextPauseIsOneFrame) {
     c.frame();
     EXPECT_FALSE(r.wait);
     EXPECT_EQ(r.Waittimer, 0);
+}
+
+// The rats draw from streams of their own: switching them on leaves the game's stream, and so
+// the enemy's patrol lotteries, as they were on the same seed.
+TEST(Rats, LeaveTheGamesChanceAndTheEnemysPatrolAsTheyWere) {
+    struct Run {
+        engine::Vec3 enemyAt;
+        uint64_t nextDraw;
+        bool ratsDrew;
+    };
+    const auto play = [](bool rats) {
+        auto world = game_test::awakeHouse(7, {{"DiffData", 2}});
+        world->findByPath("Rats")->setActive(rats);
+        for (int i = 0; i < static_cast<int>(12 / engine::Time::kFixedDeltaTime); ++i) {
+            world->frame(engine::Time::kFixedDeltaTime);
+        }
+        const auto* rat = world->findByPath("Rats/Rat1")->getComponent<ratController>();
+        return Run{world->findByPath("VexaParent")->transform().position(), world->random().next(),
+                   rat->wanderTimer != 0};
+    };
+    const Run without = play(false);
+    const Run with = play(true);
+    ASSERT_TRUE(with.ratsDrew);
+    EXPECT_EQ(with.nextDraw, without.nextDraw);
+    EXPECT_EQ(with.enemyAt, without.enemyAt);
+}
+
+// Each rat has its own stream: the two rats of the corridor do not wander in step.
+TEST(RatsWithTheEnemySwitchedOff, EachRatDrawsItsOwnPoints) {
+    Cellar c;
+    ratController& other = *c.at("Rats/Rat2").getComponent<ratController>();
+    const Vec3 origin = c.rat->transform().position();
+    int same = 0;
+    for (int i = 0; i < 8; ++i) {
+        same += c.rat->RandomNavSphere(origin, 1, -1) == other.RandomNavSphere(origin, 1, -1);
+    }
+    EXPECT_LT(same, 8);
 }
 
 // The shotgun reaches the rat by its type.
