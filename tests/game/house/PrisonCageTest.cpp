@@ -6,10 +6,14 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/PrisonCage.h"
+#include "tests/game/common/AwakeHouse.h"
 
 using namespace engine;
 using namespace game;
@@ -167,6 +171,114 @@ TEST_F(Cage, TheEnemyOpensTheDoorOnceAndOnlyWhileHunting) {
     door->onTriggerEnter(c);
     run(0.5);
     EXPECT_FALSE(door->DoorOpen) << "the enemy opens the cage once a game";
+}
+
+// The shipped cage in the awake house, the enemy about as she is after the wake-up. The grating
+// is one wall per side with the inside free, so a player shut in stays where they stand when it
+// comes on, and leaves only through the gap of the fallen door.
+struct CageInHouse : ::testing::Test {
+    static constexpr double kStep = 0.02;
+    // The middle of the cage, standing on its floor.
+    static constexpr Vec3 kInside{2.75f, -2.25f, 13};
+
+    std::unique_ptr<World> world;
+    prisonDoorOpenClose* door = nullptr;
+
+    void load() {
+        world = game_test::awakeHouse(4, {{"DiffData", 0}}, kStep);
+        door = at("PrisonRoom/PrisonCage/PrisonDoorHinge/prisonDoor")
+                   .getComponent<prisonDoorOpenClose>();
+        ASSERT_NE(door, nullptr);
+    }
+    GameObject& at(const std::string& path) {
+        GameObject* o = world->findByPath(path);
+        if (!o) {
+            throw std::runtime_error("no " + path);
+        }
+        return *o;
+    }
+    GameObject& player() { return at("Player"); }
+    void run(double seconds) {
+        const int frames = static_cast<int>(seconds / kStep + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            world->frame(kStep);
+        }
+    }
+    // Walks into the middle of the cage; the camera shuts the door behind and the bolts take a
+    // pull a second later.
+    void shutIn() {
+        player().transform().setPosition(kInside);
+        world->service<PhysicsWorld>().syncTransforms();
+        run(1.5);
+        ASSERT_TRUE(
+            at("PrisonRoom/PrisonCage/CameraSeeTrigger").getComponent<cameraSeeTrigger>()->camSee);
+        ASSERT_EQ(door->sprint1->tag(), "sprint1");
+    }
+    void pullBothBolts() {
+        door->sprint1Bort = true;
+        door->sprint2Bort = true;
+    }
+    // Walks forward for `seconds`, turned to `yaw` (0 north, 90 east).
+    void walk(float yaw, double seconds) {
+        player().transform().setRotation(eulerToQuat({0, yaw, 0}));
+        auto& input = world->service<Input>();
+        input.setAxis("Vertical", "test", 1);
+        run(seconds);
+        input.setAxis("Vertical", "test", 0);
+        run(0.2);
+    }
+    Vec3 where() { return player().transform().position(); }
+};
+
+TEST_F(CageInHouse, ACagedPlayerStaysWhereTheyStandWhenTheGratingComesOn) {
+    struct Way {
+        const char* name;
+        void (*comeOn)(CageInHouse&);
+    };
+    const Way ways[] = {
+        {"both bolts pulled: the door falls",
+         [](CageInHouse& t) {
+             t.pullBothBolts();
+             t.run(2.5);
+             ASSERT_FALSE(t.door->gameObject().getComponent<Rigidbody>()->isKinematic);
+         }},
+        // What the broken camera and the end of a day switch, without the door.
+        {"the grating's collider on, its extra colliders off",
+         [](CageInHouse& t) {
+             t.at("PrisonRoom/PrisonCage/Galler").getComponent<Collider>()->setEnabled(true);
+             t.at("PrisonRoom/PrisonCage/GallerColliders").setActive(false);
+             t.run(2.5);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        load();
+        shutIn();
+        const Vec3 before = where();
+        way.comeOn(*this);
+        const Vec3 after = where();
+        EXPECT_NEAR(after.x, before.x, 0.02);
+        EXPECT_NEAR(after.z, before.z, 0.02);
+        EXPECT_TRUE(at("PrisonRoom/PrisonCage/Galler").getComponent<Collider>()->enabled());
+        EXPECT_FALSE(at("PrisonRoom/PrisonCage/GallerColliders").activeSelf());
+    }
+}
+
+TEST_F(CageInHouse, AfterTheDoorFellTheGratingHoldsAndTheDoorwayLetsThePlayerOut) {
+    load();
+    shutIn();
+    pullBothBolts();
+    run(2.5);
+    // West into the grating's own wall, north into a side wall: inside all the while.
+    walk(-90, 1.5);
+    EXPECT_GT(where().x, 1.3f) << "the west grating holds";
+    walk(0, 1.5);
+    EXPECT_LT(where().z, 15.2f) << "the north grating holds";
+    // Back to the middle of the doorway's row and out east where the door hung.
+    player().transform().setPosition(kInside);
+    world->service<PhysicsWorld>().syncTransforms();
+    walk(90, 1.5);
+    EXPECT_GT(where().x, 5.0f) << "out through the doorway";
 }
 
 } // namespace
