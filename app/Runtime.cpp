@@ -26,6 +26,11 @@ std::unique_ptr<engine::World> makeWorld(const RuntimeOptions& options) {
 }
 
 void install(engine::World& w, const RuntimeOptions& options) {
+    auto installed = [&](const char* facility) {
+        if (options.installed) {
+            options.installed(facility);
+        }
+    };
     auto& input = w.addService<engine::Input>();
     if (options.window) {
         // The UI lays out on the window's pixels also when no window input feeds the world (a
@@ -37,24 +42,33 @@ void install(engine::World& w, const RuntimeOptions& options) {
         w.exposeServiceAs<engine::Settings>(w.addService<engine::MemorySettings>());
     }
     engine::installPhysics(w);
+    installed("physics");
     engine::installNavigation(w);
+    installed("navigation");
     engine::installAnimation(w);
+    installed("animation");
     engine::installAudio(w, options.headless ? engine::AudioBackendKind::Null
                                              : engine::AudioBackendKind::OpenAL);
+    installed("audio");
     if (options.window) {
         engine::installRendering(w, *options.window);
     } else {
         engine::registerRenderTypes(w);
     }
+    installed("rendering");
     engine::installUi(w, options.window != nullptr);
+    installed("ui");
     if (options.window) {
         // A played game opens links and fetches its one downloaded setting; headless runs and
         // tests keep the stand-ins, which open nothing and have no network.
         w.exposeServiceAs<game::Platform>(w.addService<DesktopPlatform>(w.log()));
         w.exposeServiceAs<game::Downloads>(w.addService<CurlDownloads>());
     }
+    installed("platform");
     installGameTypes(w);
+    installed("game types");
     connectFacilities(w);
+    installed("wiring");
 }
 
 std::filesystem::path defaultAssetRoot() {

@@ -2,6 +2,7 @@
 // How the game binary, the tools and the end-to-end tests build a world: every engine facility
 // and every game component type, headless or with a window.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -17,6 +18,8 @@ struct RuntimeOptions {
     uint64_t seed = 1;
     bool headless = true;
     engine::Window* window = nullptr; // set when not headless
+    // Told the name of each facility once it is installed (the launch timing's steps).
+    std::function<void(const char*)> installed;
 };
 
 // Component types of the engine and the game, without services: enough to load and check

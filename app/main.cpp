@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/FreeLook.h"
+#include "app/LaunchTiming.h"
 #include "app/Runtime.h"
 #include "app/Scenario.h"
 #include "app/SettingsFile.h"
@@ -269,6 +270,7 @@ bool readRegularFile(const std::string& path, std::string& out, std::string& why
 } // namespace
 
 int main(int argc, char** argv) {
+    vexa::LaunchTiming timing(vexa::LaunchTiming::enabledByEnvironment());
     // Each printed line goes out whole, so the log's lines on stderr fall between them when both
     // streams share a pipe or a file.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
@@ -283,6 +285,10 @@ int main(int argc, char** argv) {
         args.assets.empty() ? vexa::defaultAssetRoot() : std::filesystem::path(args.assets);
     options.seed = args.seed;
     options.headless = args.headless;
+    if (timing.enabled()) {
+        options.installed = [&timing](const char* facility) { timing.mark(facility); };
+    }
+    timing.mark("arguments");
 
     // A screenshot needs a GL context: without a screen it renders into a hidden window
     // (SDL_VIDEODRIVER=offscreen works without an X server).
@@ -304,6 +310,7 @@ int main(int argc, char** argv) {
         options.window = window.get();
         options.headless = false;
     }
+    timing.mark("window");
 
     auto world = vexa::makeWorld(options);
     world->log().setStderrEnabled(true);
@@ -323,6 +330,7 @@ int main(int argc, char** argv) {
         auto& s = world->addService<engine::FileSettings>(folder / "settings.json", world->log());
         world->exposeServiceAs<engine::Settings>(s);
     }
+    timing.mark("settings");
 
     vexa::ScenarioOptions scenario;
     scenario.scene = args.scene;
@@ -366,6 +374,7 @@ int main(int argc, char** argv) {
                      errors.size());
         return 1;
     }
+    timing.mark("scene");
 
     // What only the loaded scene can tell, before the first frame runs.
     if (auto bad = vexa::checkScriptTargets(*world, script, args.inputScript); !bad.empty()) {
@@ -419,7 +428,11 @@ int main(int argc, char** argv) {
     engine::WindowInput feed(*window, world->service<engine::Input>());
     engine::FrameLoopOptions loop;
     double clock = 0;
-    loop.afterFrame = [&](engine::World& w) {
+    loop.afterFrame = [&, first = true](engine::World& w) mutable {
+        if (first) {
+            first = false;
+            timing.mark("first frame");
+        }
         clock += w.time().unscaledDelta;
         if (scenario.afterFrame) {
             scenario.afterFrame(clock);
@@ -430,6 +443,9 @@ int main(int argc, char** argv) {
         }
         return args.seconds < 0 || clock < args.seconds;
     };
+    if (timing.enabled()) {
+        loop.afterPresent = [&timing](engine::World&) { timing.firstFramePresented(stderr); };
+    }
     engine::runFrameLoop(*world, feed, loop);
     return shotFailed ? 1 : 0;
 }

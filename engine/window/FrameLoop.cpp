@@ -27,6 +27,9 @@ int64_t runFrameLoop(World& world, WindowInput& input, const FrameLoopOptions& o
         if (Window* window = input.window()) {
             window->present();
         }
+        if (options.afterPresent) {
+            options.afterPresent(world);
+        }
         if (!goOn) {
             break;
         }

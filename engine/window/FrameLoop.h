@@ -17,6 +17,9 @@ struct FrameLoopOptions {
     // Called after every frame, before it is presented (a screenshot taken here includes the
     // UI); returning false ends the loop.
     std::function<bool(World&)> afterFrame;
+    // Called after each frame's picture has been presented (the launch timing waits for the
+    // first one).
+    std::function<void(World&)> afterPresent;
 };
 
 // Returns the number of frames run.
