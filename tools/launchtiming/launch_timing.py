@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times launches of the game to its first presented frame, in a window.
 
-    tools/launchtiming/launch_timing.py [--vexa BINARY] [--runs N] [--scene NAME]
+    tools/launchtiming/launch_timing.py [--vexa BINARY]... [--runs N] [--scene NAME]
 
 Each run starts the binary with VEXA_LAUNCH_TIMING=1, which makes it print one line on stderr
 once its first frame is presented: the time of each start-up step and the steady clock at that
@@ -9,6 +9,8 @@ moment. The launch time is that clock minus the clock read here just before the 
 started, so it includes loading the binary and its libraries. Without DISPLAY the script starts
 its own Xvfb. It prints every run, then the minimum, median and maximum of each step, and the
 machine's load average, which the figures depend on (a busy machine gives slower launches).
+Given several binaries, it takes turns between them, so that they are compared under the same
+load.
 """
 import argparse
 import os
@@ -61,15 +63,24 @@ def one_launch(vexa, scene, env, user_data):
     return (presented - before) / 1e6, steps
 
 
+def summary(steps, totals):
+    print("%-20s %8s %8s %8s" % ("step (ms)", "min", "median", "max"))
+    for name, values in list(steps.items()) + [("launch", totals)]:
+        print("%-20s %8.1f %8.1f %8.1f" % (name, min(values), statistics.median(values),
+                                           max(values)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--vexa", default=os.environ.get("VEXA",
-                                                         ROOT / "build/release/app/vexa"))
+    parser.add_argument("--vexa", action="append",
+                        help="game binary (repeatable; default build/release/app/vexa)")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--scene", default="Splash")
     args = parser.parse_args()
-    if not Path(args.vexa).is_file():
-        sys.exit("launch_timing: no game binary at %s (build first, or pass --vexa)" % args.vexa)
+    binaries = args.vexa or [os.environ.get("VEXA", str(ROOT / "build/release/app/vexa"))]
+    for vexa in binaries:
+        if not Path(vexa).is_file():
+            sys.exit("launch_timing: no game binary at %s (build first, or pass --vexa)" % vexa)
     if args.runs < 1:
         sys.exit("launch_timing: --runs needs at least 1")
 
@@ -77,35 +88,37 @@ def main():
     xvfb = None
     if not env.get("DISPLAY"):
         xvfb, env["DISPLAY"] = start_xvfb()
+    results = {vexa: ([], {}) for vexa in binaries}
     try:
         with tempfile.TemporaryDirectory(prefix="vexa-launch-") as user_data:
-            # One launch first, unmeasured, so the binary and the assets are in the file cache
-            # as they are for any launch after the first.
-            one_launch(args.vexa, args.scene, env, user_data)
+            # One launch of each first, unmeasured, so that the binaries and the assets are in
+            # the file cache as they are for any launch after the first.
+            for vexa in binaries:
+                one_launch(vexa, args.scene, env, user_data)
             load_before = os.getloadavg()
-            totals, steps = [], {}
             for i in range(args.runs):
-                total, parts = one_launch(args.vexa, args.scene, env, user_data)
-                totals.append(total)
-                for name, ms in parts.items():
-                    steps.setdefault(name, []).append(ms)
-                print("run %2d: %6.1f ms  (%s)" % (i + 1, total, ", ".join(
-                    "%s %.1f" % (n, ms) for n, ms in parts.items())))
+                for vexa in binaries:
+                    total, parts = one_launch(vexa, args.scene, env, user_data)
+                    totals, steps = results[vexa]
+                    totals.append(total)
+                    for name, ms in parts.items():
+                        steps.setdefault(name, []).append(ms)
+                    print("run %2d%s: %6.1f ms  (%s)" % (
+                        i + 1, "" if len(binaries) == 1 else " of " + vexa, total,
+                        ", ".join("%s %.1f" % (n, ms) for n, ms in parts.items())))
             load_after = os.getloadavg()
     finally:
         if xvfb:
             xvfb.kill()
             xvfb.wait()
 
-    print("\n%-14s %8s %8s %8s" % ("step (ms)", "min", "median", "max"))
-    for name, values in steps.items():
-        print("%-14s %8.1f %8.1f %8.1f" % (name, min(values), statistics.median(values),
-                                           max(values)))
-    print("%-14s %8.1f %8.1f %8.1f" % ("launch", min(totals), statistics.median(totals),
-                                       max(totals)))
-    print("\n%d launches of %s to the first presented frame of \"%s\"; load average %.1f before, "
-          "%.1f after (%d cores)" % (args.runs, args.vexa, args.scene, load_before[0],
-                                     load_after[0], os.cpu_count()))
+    for vexa in binaries:
+        totals, steps = results[vexa]
+        print("\n%s:" % vexa)
+        summary(steps, totals)
+    print("\n%d launches each to the first presented frame of \"%s\"; load average %.1f before, "
+          "%.1f after (%d cores)" % (args.runs, args.scene, load_before[0], load_after[0],
+                                     os.cpu_count()))
 
 
 if __name__ == "__main__":
