@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiService.h"
 #include "engine/window/FrameLoop.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
@@ -289,6 +292,12 @@ int main(int argc, char** argv) {
         options.installed = [&timing](const char* facility) { timing.mark(facility); };
     }
     timing.mark("arguments");
+    // Baking the UI font's atlas takes a good part of the time the window takes to open; a run
+    // with a window starts the bake first so that the two overlap.
+    std::future<engine::LoadedFont> font;
+    if (!args.headless || !args.screenshot.empty()) {
+        font = engine::loadFontInBackground(engine::Font::defaultFile(options.assets));
+    }
 
     // A screenshot needs a GL context: without a screen it renders into a hidden window
     // (SDL_VIDEODRIVER=offscreen works without an X server).
@@ -314,6 +323,9 @@ int main(int argc, char** argv) {
 
     auto world = vexa::makeWorld(options);
     world->log().setStderrEnabled(true);
+    if (font.valid()) {
+        world->service<engine::UiService>().useFontWhenLoaded(std::move(font));
+    }
 
     // Settings: a scenario starts from a file and writes nowhere; a game keeps them durably.
     if (!args.settingsFile.empty()) {

@@ -158,4 +158,12 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file, std::string&
     return font;
 }
 
+std::future<LoadedFont> loadFontInBackground(std::filesystem::path file) {
+    return std::async(std::launch::async, [file = std::move(file)] {
+        LoadedFont loaded;
+        loaded.font = Font::load(file, loaded.error);
+        return loaded;
+    });
+}
+
 } // namespace engine

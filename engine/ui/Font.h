@@ -4,6 +4,7 @@
 // punctuation and a few symbols); texts of every size scale the same glyphs.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -56,5 +57,15 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
 };
+
+// What Font::load gave: the font, or null and why.
+struct LoadedFont {
+    std::unique_ptr<Font> font;
+    std::string error;
+};
+
+// Font::load on a worker thread, for a caller with other work to do meanwhile (a launch bakes the
+// atlas while its window opens, which takes longer).
+std::future<LoadedFont> loadFontInBackground(std::filesystem::path file);
 
 } // namespace engine

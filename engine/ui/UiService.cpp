@@ -668,13 +668,23 @@ void UiService::fadeStarted(Image& image) {
 const Font* UiService::font() {
     if (!font_ && !fontFailed_) {
         std::string error;
-        font_ = Font::load(Font::defaultFile(world_.assets().root()), error);
+        if (pendingFont_.valid()) {
+            LoadedFont loaded = pendingFont_.get();
+            font_ = std::move(loaded.font);
+            error = std::move(loaded.error);
+        } else {
+            font_ = Font::load(Font::defaultFile(world_.assets().root()), error);
+        }
         if (!font_) {
             fontFailed_ = true;
             world_.log().error("ui: " + error + "; texts are not drawn");
         }
     }
     return font_.get();
+}
+
+void UiService::useFontWhenLoaded(std::future<LoadedFont> pending) {
+    pendingFont_ = std::move(pending);
 }
 
 void UiService::drawText(const std::string& text, const Rect& box, float pixelSize,

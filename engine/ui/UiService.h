@@ -12,6 +12,7 @@
 // Drawing goes through the Renderer's overlays when there is a Renderer, so the UI lands in the
 // frame before it is presented and in screenshots; without one (a loop of the caller's own)
 // the render hook draws into the current GL context.
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Service.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiBatch.h"
 
@@ -28,7 +30,6 @@ class World;
 class Component;
 class GameObject;
 class Transform;
-class Font;
 class UiElement;
 class Canvas;
 class RectTransform;
@@ -77,6 +78,9 @@ public:
     const UiBatch& buildBatch();
     // The UI font, loaded on first use; null (logged once) when it cannot be read.
     const Font* font();
+    // The font is the one `pending` loads instead of the default file; its first use waits for
+    // it. Called before that use (once the font is loaded, it stays).
+    void useFontWhenLoaded(std::future<LoadedFont> pending);
     // The rectangle of a widget resolved now through its parents, if it is under a canvas.
     std::optional<Rect> resolveNow(const GameObject& object) const;
     size_t widgetCount() const { return nodes_.size(); }
@@ -163,6 +167,7 @@ private:
     float dropdownPixelScale_ = 1;
 
     std::unique_ptr<Font> font_;
+    std::future<LoadedFont> pendingFont_;
     bool fontFailed_ = false;
     UiBatch batch_;
     std::unique_ptr<UiGlRenderer> gl_;

@@ -2,6 +2,7 @@
 // without GL.
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <unistd.h>
 
 #include "UiFixture.h"
@@ -84,6 +85,31 @@ TEST_F(SceneData, UnknownUiFieldIsRejected) {
 }
 
 // ---- the batch, without GL ----------------------------------------------------------------
+
+// A font loaded elsewhere is the one texts use; one that failed is logged once and no text is
+// drawn, as when the default file cannot be read.
+TEST_F(UiWorld, AFontLoadedElsewhereIsTheOneUsed) {
+    std::promise<LoadedFont> baked;
+    ui->useFontWhenLoaded(baked.get_future());
+    std::string error;
+    LoadedFont loaded{Font::load(Font::defaultFile("no-assets"), error, 20), ""};
+    ASSERT_NE(loaded.font, nullptr) << error;
+    const Font* expected = loaded.font.get();
+    baked.set_value(std::move(loaded));
+    EXPECT_EQ(ui->font(), expected);
+    EXPECT_EQ(ui->font()->bakeSize(), 20); // not the default file's 40
+}
+
+TEST_F(UiWorld, AFontThatFailedElsewhereIsLoggedOnce) {
+    LogCapture log(world.log());
+    std::promise<LoadedFont> failed;
+    ui->useFontWhenLoaded(failed.get_future());
+    failed.set_value({nullptr, "cannot open font /gone.ttf"});
+    EXPECT_EQ(ui->font(), nullptr);
+    EXPECT_EQ(ui->font(), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("cannot open font /gone.ttf"), std::string::npos);
+}
 
 TEST_F(UiWorld, BatchDrawsFillFadeTintAndTextInOrder) {
     GameObject& canvas = makeCanvas();

@@ -112,6 +112,19 @@ TEST_F(TextLayoutTest, MissingFontIsAClearError) {
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
 }
 
+TEST_F(TextLayoutTest, ABackgroundLoadBakesTheSameFont) {
+    LoadedFont loaded = loadFontInBackground(Font::defaultFile("no-assets")).get();
+    ASSERT_NE(loaded.font, nullptr) << loaded.error;
+    EXPECT_EQ(loaded.font->glyphCount(), font().glyphCount());
+    EXPECT_EQ(loaded.font->atlasWidth(), font().atlasWidth());
+    EXPECT_EQ(loaded.font->atlasHeight(), font().atlasHeight());
+    EXPECT_TRUE(loaded.font->atlas() == font().atlas());
+
+    loaded = loadFontInBackground("/nonexistent/font.ttf").get();
+    EXPECT_EQ(loaded.font, nullptr);
+    EXPECT_NE(loaded.error.find("/nonexistent/font.ttf"), std::string::npos);
+}
+
 struct AlignCase {
     TextAnchor anchor;
     int column; // 0 left, 1 centre, 2 right
