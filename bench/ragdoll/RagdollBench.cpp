@@ -4,15 +4,13 @@
 // after the ragdoll appears; the copy is placed again when they are over. Goal: under 250 us.
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Runtime.h"
+#include "bench/house/ShippedHouse.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/settings/Settings.h"
 
 namespace {
 
@@ -24,17 +22,7 @@ struct House {
     const engine::GameObject* ragdoll = nullptr;
     engine::GameObject* copy = nullptr;
 
-    House() {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        std::vector<std::string> errors;
-        if (!world->loadSceneNow("Scene", &errors)) {
-            throw std::runtime_error("Scene did not load: " + errors.front());
-        }
+    House() : world(house_bench::shippedHouse()) {
         physics = &world->service<engine::PhysicsWorld>();
         ragdoll = world->findTemplate("VexaRagdoll");
         if (!ragdoll) {

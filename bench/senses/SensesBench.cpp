@@ -4,13 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "app/Runtime.h"
+#include "bench/house/ShippedHouse.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/settings/Settings.h"
 #include "game/enemies/EnemyEye.h"
 
 namespace {
@@ -20,18 +17,7 @@ struct House {
     game::EnemyEye* eye = nullptr;
     engine::GameObject* player = nullptr;
 
-    House() {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        std::vector<std::string> errors;
-        if (!world->loadSceneNow("Scene", &errors)) {
-            throw std::runtime_error("Scene did not load: " + errors.front());
-        }
-        world->frame(engine::Time::kFixedDeltaTime);
+    House() : world(house_bench::shippedHouse()) {
         eye = world->findByPath("VexaSenses/VexaSight")->getComponent<game::EnemyEye>();
         player = world->findByPath("Player");
     }
