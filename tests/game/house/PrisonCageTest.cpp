@@ -1,18 +1,24 @@
 // The cage door: shut by its close clip, it tags its bolts a second later; both bolts out drop it
-// 2 s later and remove it 15 s after that; the enemy opens it once, and only while hunting.
+// 2 s later and remove it 15 s after that; the enemy opens it once, and only while hunting. The
+// camera trap fires once, with its lures at 0, 15, 30 and 45 s; the lamp blinks and beeps each
+// second until it is silenced.
 #include <gtest/gtest.h>
 
 #include "app/Runtime.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/PrisonCage.h"
+#include "game/player/PickUp.h"
 #include "tests/game/common/AwakeHouse.h"
 
 using namespace engine;
@@ -173,6 +179,116 @@ TEST_F(Cage, TheEnemyOpensTheDoorOnceAndOnlyWhileHunting) {
     EXPECT_FALSE(door->DoorOpen) << "the enemy opens the cage once a game";
 }
 
+struct CameraTrap : Cage {
+    cameraSeeTrigger* trap = nullptr;
+    PickUp* look = nullptr;
+    std::array<GameObject*, 4> lures{};
+    Collider* player = nullptr;
+
+    void SetUp() override {
+        Cage::SetUp();
+        auto& ray = w().createObject("PickUpRay");
+        look = &ray.addComponent<PickUp>();
+        look->setEnabled(false); // only the holder of the caged flag
+        lamp->gameObject().addComponent<MeshRenderer>();
+        lamp->gameObject().addComponent<AudioSource>().playOnAwake = false;
+        lamp->pipljud = w().service<AudioService>().clip("uiClick");
+        trap = &door->camSeeTrigger->addComponent<cameraSeeTrigger>();
+        for (int i = 0; i < 4; ++i) {
+            lures[i] = object("PrisonLure" + std::to_string(i + 1), false).get();
+        }
+        trap->noiceObject1 = lures[0]->handle();
+        trap->noiceObject2 = lures[1]->handle();
+        trap->noiceObject3 = lures[2]->handle();
+        trap->noiceObject4 = lures[3]->handle();
+        trap->Vexa = door->vexa;
+        trap->player = ray.handle();
+        trap->doorTrigger = door->doorTrigger;
+        trap->planka1 = object("PlankaVind");
+        trap->planka2 = object("PlankaVind2");
+        trap->planka3 = object("PlankaOther");
+        trap->cameraAlarm = door->camSound;
+        trap->prisonDoor = doorObject->handle();
+        auto& p = w().createObject("Player");
+        p.setTag("Player");
+        player = &p.addComponent<BoxCollider>();
+        w().frame(kFrame);
+    }
+    int luresOn() const {
+        int n = 0;
+        for (const GameObject* l : lures) {
+            n += l->activeSelf() ? 1 : 0;
+        }
+        return n;
+    }
+    size_t beeps() {
+        return w().service<AudioService>().backendAs<NullAudioBackend>()->count(
+            AudioEvent::Kind::Play, "uiClick");
+    }
+};
+
+TEST_F(CameraTrap, ThePlayerIsShutInOnceWithTheLuresFifteenSecondsApart) {
+    trap->onTriggerEnter(*player);
+    const double fired = w().time().time;
+    EXPECT_TRUE(trap->camSee);
+    EXPECT_TRUE(vexa->playerInPrison);
+    EXPECT_TRUE(vexa->playerHiding);
+    EXPECT_TRUE(look->playerInPrison);
+    EXPECT_TRUE(door->doorTrigger->activeSelf());
+    EXPECT_TRUE(anim->isPlaying("prisondoorClose"));
+    EXPECT_FALSE(trap->planka1->activeSelf());
+    EXPECT_FALSE(trap->planka2->activeSelf());
+    EXPECT_TRUE(trap->planka3->activeSelf()) << "no object named PlankaVind3: left alone";
+    EXPECT_EQ(luresOn(), 1);
+    struct Step {
+        double at;
+        int lures;
+    };
+    for (const Step& s : {Step{14.9, 1}, Step{15.1, 2}, Step{29.9, 2}, Step{30.1, 3}, Step{44.9, 3},
+                          Step{45.1, 4}}) {
+        run(fired + s.at - w().time().time);
+        EXPECT_EQ(luresOn(), s.lures) << "at " << s.at << " s";
+        EXPECT_EQ(lamp->soundOff, s.lures == 4) << "at " << s.at << " s";
+    }
+
+    // A second entry: no new lures, no second closing.
+    lures[1]->setActive(false);
+    anim->stop();
+    trap->onTriggerEnter(*player);
+    run(20);
+    EXPECT_FALSE(lures[1]->activeSelf()) << "a second entry does nothing";
+    EXPECT_FALSE(anim->isPlaying("prisondoorClose"));
+}
+
+TEST_F(CameraTrap, TheEnemyWalkingInTakesThePlayerOutOfPrison) {
+    trap->onTriggerEnter(*player);
+    auto& enemyBody = w().createObject("VexaBody");
+    enemyBody.setTag("vexa");
+    trap->onTriggerEnter(enemyBody.addComponent<BoxCollider>());
+    w().frame(kFrame);
+    EXPECT_FALSE(vexa->playerInPrison);
+    EXPECT_EQ(luresOn(), 1) << "her entry fires nothing";
+}
+
+TEST_F(CameraTrap, TheLampBlinksGreyAndRedWithABeepEachSecondUntilSilenced) {
+    auto& renderer = *lamp->gameObject().getComponent<MeshRenderer>();
+    lamp->red.name = "lampRed";
+    lamp->grey.name = "lampGrey";
+    trap->onTriggerEnter(*player);
+    w().frame(kFrame);
+    EXPECT_EQ(renderer.texture.name, "lampGrey");
+    run(0.5);
+    EXPECT_EQ(renderer.texture.name, "lampRed");
+    EXPECT_EQ(beeps(), 1u);
+    // A cycle restarts on the frame after it ends: a second and a frame apart.
+    run(2.3);
+    EXPECT_EQ(beeps(), 3u);
+    lamp->soundOff = true;
+    run(2);
+    EXPECT_EQ(beeps(), 3u);
+    EXPECT_EQ(renderer.texture.name, "lampGrey") << "dark for good";
+}
+
 // The shipped cage in the awake house, the enemy about as she is after the wake-up. The grating
 // is one wall per side with the inside free, so a player shut in stays where they stand when it
 // comes on, and leaves only through the gap of the fallen door.
@@ -264,11 +380,16 @@ TEST_F(CageInHouse, ACagedPlayerStaysWhereTheyStandWhenTheGratingComesOn) {
     }
 }
 
-TEST_F(CageInHouse, AfterTheDoorFellTheGratingHoldsAndTheDoorwayLetsThePlayerOut) {
+TEST_F(CageInHouse, TheLooseDoorTipsOutAndTheGratingHoldsTillThePlayerTakesTheDoorway) {
     load();
     shutIn();
     pullBothBolts();
     run(2.5);
+    // Let go, the door tips out of its frame and lies on the floor before the doorway.
+    run(3);
+    const Vec3 fallen = door->transform().position();
+    EXPECT_GT(fallen.x, 5.0f);
+    EXPECT_LT(fallen.y, -3.5f);
     // West into the grating's own wall, north into a side wall: inside all the while.
     walk(-90, 1.5);
     EXPECT_GT(where().x, 1.3f) << "the west grating holds";
