@@ -189,7 +189,17 @@ void MeshGeometry::append(const MeshGeometry& other, const Mat4& transform, cons
             indices.insert(indices.end(), {a, b, c});
         }
     }
-    computeBounds();
+    // Grown by the new vertices only: merging many meshes stays linear.
+    if (base == vertices.size()) {
+        return;
+    }
+    if (base == 0) {
+        boundsMin = boundsMax = vertices.front().position;
+    }
+    for (size_t i = base; i < vertices.size(); ++i) {
+        boundsMin = glm::min(boundsMin, vertices[i].position);
+        boundsMax = glm::max(boundsMax, vertices[i].position);
+    }
 }
 
 std::optional<PrimitiveShape> primitiveFromName(std::string_view name) {

@@ -32,7 +32,7 @@ struct MeshGeometry {
     Vec3 boundsCenter() const { return (boundsMin + boundsMax) * 0.5f; }
     float boundsRadius() const { return glm::length(boundsMax - boundsMin) * 0.5f; }
     // Adds `other` moved by `transform`, its vertex colours multiplied by `tint`. A mirroring
-    // transform flips the triangles so they still face outwards.
+    // transform flips the triangles so they still face outwards. The bounds grow to hold it.
     void append(const MeshGeometry& other, const Mat4& transform, const Vec4& tint = Vec4(1));
 };
 

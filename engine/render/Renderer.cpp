@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/StaticBatches.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -140,7 +141,8 @@ struct DrawItem {
     Vec3 center; // world bounds
     float radius;
     float viewDepth;
-    int queue; // MeshRenderer::renderQueue: opaque items draw in its order
+    int queue;      // MeshRenderer::renderQueue: opaque items draw in its order
+    int batch = -1; // a merged static mesh: index into StaticBatches::batches()
 };
 
 struct Frustum {
@@ -170,7 +172,10 @@ struct Renderer::Impl {
     RendererConfig config;
     int quality = 2;
     bool debug = false;
+    RenderOptions options;
     RenderStats stats;
+    StaticBatches statics;
+    bool staticsStale = true;
 
     MeshProgram mesh;
     ParticleProgram particles;
@@ -461,11 +466,52 @@ struct Renderer::Impl {
         return count;
     }
 
+    // The lights of a merged static mesh: those its members would have had one by one, the most
+    // important first, as many as the shader holds. Where more reach one cell than that, the
+    // weakest are left out.
+    int batchLights(const StaticBatch& batch, std::array<float, shaders::kMaxLights>& out) {
+        std::array<float, shaders::kMaxSceneLights> score;
+        score.fill(-1);
+        std::array<float, shaders::kMaxLights> picked{};
+        for (size_t i : batch.members) {
+            const StaticBatches::Member& m = statics.members()[i];
+            if (m.left) {
+                continue;
+            }
+            const int n = pickLights(m.center, m.radius, picked);
+            for (int k = 0; k < n; ++k) {
+                const auto id = static_cast<size_t>(picked[static_cast<size_t>(k)]);
+                const float s = importance(frameLights[static_cast<size_t>(cameraLights[id])],
+                                           m.center, m.radius);
+                score[id] = std::max(score[id], s);
+            }
+        }
+        std::array<int, shaders::kMaxSceneLights> order{};
+        int count = 0;
+        for (int id = 0; id < shaders::kMaxSceneLights; ++id) {
+            if (score[static_cast<size_t>(id)] >= 0) {
+                order[static_cast<size_t>(count++)] = id;
+            }
+        }
+        std::stable_sort(order.begin(), order.begin() + count, [&](int a, int b) {
+            return score[static_cast<size_t>(a)] > score[static_cast<size_t>(b)];
+        });
+        count = std::min(count, shaders::kMaxLights);
+        out.fill(0);
+        for (int k = 0; k < count; ++k) {
+            out[static_cast<size_t>(k)] = static_cast<float>(order[static_cast<size_t>(k)]);
+        }
+        return count;
+    }
+
     void appendInstance(const DrawItem& d) {
         const Mat4& m = d.model;
         const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
         std::array<float, shaders::kMaxLights> lights{};
-        const int count = d.lit ? pickLights(d.center, d.radius, lights) : 0;
+        const int count = !d.lit ? 0
+                          : d.batch >= 0
+                              ? batchLights(statics.batches()[static_cast<size_t>(d.batch)], lights)
+                              : pickLights(d.center, d.radius, lights);
         const float values[kInstanceFloats - shaders::kMaxLights] = {m[0][0],
                                                                      m[1][0],
                                                                      m[2][0],
@@ -514,7 +560,8 @@ struct Renderer::Impl {
         GLuint boundTexture = 0;
         for (size_t first = 0; first < items.size();) {
             size_t last = first + 1;
-            while (last < items.size() && items[last].mesh == items[first].mesh &&
+            while (options.instancing && last < items.size() &&
+                   items[last].mesh == items[first].mesh &&
                    items[last].texture == items[first].texture) {
                 ++last;
             }
@@ -541,12 +588,12 @@ struct Renderer::Impl {
     // asks for (all levels share the same bounds).
     void addItem(std::vector<DrawItem>& list, const GpuMesh* m, std::optional<PrimitiveShape> shape,
                  GLuint tex, const Mat4& model, const Vec4& color, const Vec2& offset, bool lit,
-                 const Frustum& frustum, const Mat4& view, int queue) {
+                 const Frustum& frustum, const Mat4& view, int queue, int batch = -1) {
         const Vec3 center = Vec3(model * Vec4(m->center, 1));
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                       glm::length(Vec3(model[2]))});
         const float radius = m->radius * scale;
-        if (!frustum.visible(center, radius)) {
+        if (options.viewCulling && !frustum.visible(center, radius)) {
             ++stats.objectsCulled;
             return;
         }
@@ -554,13 +601,29 @@ struct Renderer::Impl {
         if (shape) {
             m = primitive(*shape, detailFor(radius, depth));
         }
-        list.push_back(DrawItem{m, tex, model, color, offset, lit, center, radius, depth, queue});
+        list.push_back(
+            DrawItem{m, tex, model, color, offset, lit, center, radius, depth, queue, batch});
+        if (batch >= 0) {
+            ++stats.staticBatches;
+        }
     }
 
     void gatherRenderers(const Frustum& frustum, const Mat4& view) {
         opaque.clear();
         transparent.clear();
+        const auto& batches = statics.batches();
+        for (size_t b = 0; b < batches.size(); ++b) {
+            const StaticBatch& batch = batches[b];
+            if (batch.geometry) {
+                addItem(opaque, combined(batch.geometry), std::nullopt, texture(batch.texture),
+                        Mat4(1), Vec4(1), batch.textureOffset, batch.lit, frustum, view,
+                        batch.renderQueue, static_cast<int>(b));
+            }
+        }
         for (MeshRenderer* r : world.live<MeshRenderer>()) {
+            if (statics.contains(*r)) {
+                continue;
+            }
             const Mat4& model = r->transform().localToWorld();
             const Vec4 tint = toVec4(r->color);
             if (r->combined) {
@@ -799,6 +862,22 @@ struct Renderer::Impl {
         scaledSize = size;
     }
 
+    // Merged once per scene (and again when the level of detail changes), then kept up to date
+    // with the members that change.
+    void prepareStatics() {
+        if (!options.staticCombining) {
+            statics.clear();
+            return;
+        }
+        const int detail = quality == 0 ? 1 : 0;
+        if (staticsStale || !statics.built() || statics.detail() != detail) {
+            statics.build(world, detail);
+            staticsStale = false;
+        } else {
+            statics.refresh();
+        }
+    }
+
     void draw() {
         window.makeCurrent();
         stats = RenderStats{};
@@ -806,6 +885,7 @@ struct Renderer::Impl {
         if (size.x <= 0 || size.y <= 0) {
             return; // minimised
         }
+        prepareStatics();
         dropStaleCaches();
         const float scale = qualityPreset(quality).resolutionScale;
         glm::ivec2 target = size;
@@ -876,6 +956,10 @@ void Renderer::render() {
     impl_->window.markFrameDrawn();
 }
 
+void Renderer::onSceneLoaded(const std::string&) {
+    impl_->staticsStale = true;
+}
+
 void Renderer::drawFrame() {
     impl_->draw();
     impl_->window.markFrameDrawn();
@@ -920,6 +1004,12 @@ void Renderer::setQualityLevel(int level) {
 }
 int Renderer::qualityLevel() const {
     return impl_->quality;
+}
+void Renderer::setOptions(const RenderOptions& options) {
+    impl_->options = options;
+}
+const RenderOptions& Renderer::options() const {
+    return impl_->options;
 }
 void Renderer::setDebugDraw(bool on) {
     impl_->debug = on;

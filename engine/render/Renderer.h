@@ -35,11 +35,26 @@ struct QualityPreset {
 };
 QualityPreset qualityPreset(int level); // level clamped to 0..2
 
+// The work the renderer saves; a benchmark or a test switches them to measure or compare, and
+// the picture stays the same either way.
+struct RenderOptions {
+    // Skip what lies outside the camera's view.
+    bool viewCulling = true;
+    // One draw for consecutive items that share a mesh and a texture; off, one draw per item.
+    bool instancing = true;
+    // Merge the renderers of static objects into a few large meshes (StaticBatches.h). Off by
+    // default: with instancing on, the house draws in a dozen calls anyway, and a merged mesh
+    // shades each pixel with every light that reaches any part of its cell, which costs the
+    // software rasteriser more than the draws it saves.
+    bool staticCombining = false;
+};
+
 struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
     int objectsDrawn = 0;
     int objectsCulled = 0;
+    int staticBatches = 0; // merged static meshes drawn
     int lights = 0;
     int particles = 0;
     int debugLines = 0;
@@ -59,6 +74,8 @@ public:
 
     // Draws the frame into the back buffer (presenting a previous one nobody presented).
     void render() override;
+    // A new scene's static objects are merged at its first frame.
+    void onSceneLoaded(const std::string& sceneName) override;
     // The same without presenting anything first.
     void drawFrame();
     // Writes the finished frame not yet presented (the scene with the UI on it) as a PNG of the
@@ -73,6 +90,9 @@ public:
     // 0 (fast) to 2 (best); other values are clamped with a warning.
     void setQualityLevel(int level);
     int qualityLevel() const;
+
+    void setOptions(const RenderOptions& options);
+    const RenderOptions& options() const;
 
     void setDebugDraw(bool on);
     bool debugDraw() const;

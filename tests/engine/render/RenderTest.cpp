@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -419,6 +420,147 @@ TEST_F(Render, UnknownMeshesAndLightTypesAreReportedOnce) {
     frame();
     EXPECT_EQ(log.count("unknown mesh \"teapot\""), 1u);
     EXPECT_EQ(log.count("unknown type \"area\""), 1u);
+}
+
+// ---- the renderer's savings: view culling, instancing, merged statics
+
+// A lit room of static things under two lamps, all in one cell of merged statics, seen by a
+// camera at kRoomEye. Shapes without levels of detail: merged round shapes keep their finest
+// mesh, where one by one they get a coarser one at a distance.
+constexpr Vec3 kRoomCentre{2.5f, 2.5f, 1};
+constexpr Vec3 kRoomEye = kRoomCentre + Vec3{0, 0, -5};
+struct StaticRoom {
+    std::vector<MeshRenderer*> things;
+};
+
+StaticRoom buildStaticRoom(World& world) {
+    StaticRoom room;
+    const char* meshes[] = {"box", "plane", "quad", "box", "box", "box"};
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = world.createObject("Thing");
+        o.setStatic(true);
+        o.transform().setPosition(kRoomCentre + Vec3{static_cast<float>(i % 3) * 1.4f - 1.4f,
+                                                     static_cast<float>(i / 3) * 1.4f - 0.7f, 0});
+        o.transform().setEulerAngles({0, 30.0f * static_cast<float>(i), 10});
+        o.transform().setLocalScale({0.8f, 0.5f, 0.6f});
+        MeshRenderer& r = o.addComponent<MeshRenderer>();
+        r.mesh = meshes[i];
+        r.color = {0.3f + 0.1f * static_cast<float>(i % 4), 0.5f, 0.7f, 1};
+        room.things.push_back(&r);
+    }
+    GameObject& back = world.createObject("Wall");
+    back.setStatic(true);
+    back.transform().setPosition(kRoomCentre + Vec3{0, 0, 2});
+    back.transform().setLocalScale({8, 6, 0.2f});
+    MeshRenderer& wall = back.addComponent<MeshRenderer>();
+    wall.color = {0.6f, 0.55f, 0.5f, 1};
+    room.things.push_back(&wall);
+    for (const Vec3& at : {Vec3{-2, 2, -2}, Vec3{2.5f, -1, -1.5f}}) {
+        GameObject& lamp = world.createObject("Lamp");
+        lamp.transform().setPosition(kRoomCentre + at);
+        Light& l = lamp.addComponent<Light>();
+        l.range = 8;
+        l.intensity = 1.2f;
+    }
+    return room;
+}
+
+// The largest difference of one channel between two frames.
+int largestDifference(const PixelBuffer& a, const PixelBuffer& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.data.size() && i < b.data.size(); ++i) {
+        worst = std::max(worst, std::abs(int(a.data[i]) - int(b.data[i])));
+    }
+    return a.data.size() == b.data.size() ? worst : 255;
+}
+
+RenderOptions merging() {
+    RenderOptions o;
+    o.staticCombining = true;
+    return o;
+}
+
+RenderOptions allOff() {
+    RenderOptions o;
+    o.viewCulling = false;
+    o.instancing = false;
+    o.staticCombining = false;
+    return o;
+}
+
+TEST_F(Render, MergedStaticsLookTheSameInFewerDraws) {
+    camera(kRoomEye);
+    buildStaticRoom(world);
+    renderer.setOptions(allOff());
+    const PixelBuffer plain = frame();
+    EXPECT_EQ(renderer.stats().drawCalls, 7) << "one per renderer";
+    RenderOptions instanced = allOff();
+    instanced.instancing = true;
+    renderer.setOptions(instanced);
+    EXPECT_EQ(largestDifference(frame(), plain), 0);
+    const int instancedDraws = renderer.stats().drawCalls;
+    EXPECT_LT(instancedDraws, 7);
+    renderer.setOptions(merging());
+    const PixelBuffer merged = frame();
+    EXPECT_LE(largestDifference(merged, plain), 2);
+    EXPECT_EQ(renderer.stats().staticBatches, 1);
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+}
+
+// A static thing that changes anyway is drawn as it is now, merged or not.
+TEST_F(Render, StaticsThatChangeAnywayShowTheChange) {
+    const struct {
+        const char* what;
+        std::function<void(MeshRenderer&)> change;
+    } cases[] = {
+        {"switched off", [](MeshRenderer& r) { r.gameObject().setActive(false); }},
+        {"renderer disabled", [](MeshRenderer& r) { r.setEnabled(false); }},
+        {"moved",
+         [](MeshRenderer& r) {
+             r.transform().setPosition({0.3f, 1.2f, -1});
+         }},
+        {"recoloured",
+         [](MeshRenderer& r) {
+             r.color = {1, 0, 0, 1};
+         }},
+        {"reshaped", [](MeshRenderer& r) { r.mesh = "sphere"; }},
+        {"destroyed", [](MeshRenderer& r) { r.world().destroy(r.gameObject()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World room;
+        Renderer& drawer = installRendering(room, *window);
+        drawer.setOptions(merging());
+        GameObject& eye = room.createObject("Camera");
+        eye.transform().setPosition(kRoomEye);
+        eye.addComponent<Camera>();
+        StaticRoom built = buildStaticRoom(room);
+        room.frame(0.02);
+        const PixelBuffer before = drawer.readFrame();
+        ASSERT_GT(drawer.stats().staticBatches, 0);
+        c.change(*built.things[4]);
+        room.frame(0.02);
+        const PixelBuffer merged = drawer.readFrame();
+        drawer.setOptions(allOff());
+        const PixelBuffer plain = drawer.readFrame();
+        EXPECT_GT(largestDifference(plain, before), 40) << "the change shows";
+        EXPECT_LE(largestDifference(merged, plain), 2);
+    }
+}
+
+TEST_F(Render, WithoutViewCullingEverythingIsDrawn) {
+    camera();
+    for (int i = 0; i < 5; ++i) {
+        shape("box", {0, 0, -10.0f - static_cast<float>(i)}, {1, 1, 1, 1});
+    }
+    shape("box", {0, 0, 0}, {0.2f, 0.8f, 0.4f, 1});
+    RenderOptions noCulling;
+    noCulling.viewCulling = false;
+    renderer.setOptions(noCulling);
+    const PixelBuffer p = frame();
+    EXPECT_EQ(renderer.stats().objectsDrawn, 6);
+    EXPECT_EQ(renderer.stats().objectsCulled, 0);
+    EXPECT_TRUE(near(pixel(p, kWidth / 2, kHeight / 2), bytes(0.2f, 0.8f, 0.4f)));
 }
 
 TEST_F(Render, ShadersAlsoBuildAsGlslEs) {
