@@ -30,16 +30,36 @@ constexpr std::array<Waypoint, AIfollow::kWaypointCount> kWaypoints{
     &AIfollow::nav11, &AIfollow::nav12, &AIfollow::nav13, &AIfollow::nav14, &AIfollow::nav15,
     &AIfollow::nav16, &AIfollow::nav17, &AIfollow::nav18, &AIfollow::nav19};
 
-// The door ray opens the old doors (common tags and clips) and the two-door wardrobe.
+// The doors the door ray opens, with the clip each plays on the door. The old doors answer to
+// their own clips; the house's shut inner and small doors are met the way the old door is met
+// (three seconds, wandering or chasing), with the opening clip their door script answers to, so
+// that the figure gets through every door the house keeps shut.
+struct DoorRow {
+    std::string_view tag;
+    std::string_view clip;
+    bool whileChasing; // opened while `seePlayer` is set too
+};
+constexpr std::array kDoors{
+    DoorRow{doortags::kOldClosed, doorclips::kOldOpen, true},
+    DoorRow{doortags::kOldLeftClosed, doorclips::kOldLeftOpen, false},
+    DoorRow{doortags::kInnerClosed, doorclips::kInnerOpenedByEnemy, true},
+    DoorRow{doortags::kSmallClosed, doorclips::kSmallOpenedByEnemy, true},
+};
+
+const DoorRow* doorRow(std::string_view tag, bool seePlayer) {
+    for (const DoorRow& row : kDoors) {
+        if (row.tag == tag && (row.whileChasing || !seePlayer)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 namespace tags {
-constexpr std::string_view kDoorClosed = doortags::kOldClosed;
-constexpr std::string_view kDoorLeftClosed = doortags::kOldLeftClosed;
 constexpr std::string_view kWardrobeV = "garderobDoorV";
 constexpr std::string_view kWardrobeH = "garderobDoorH";
 } // namespace tags
 namespace clips {
-constexpr std::string_view kDoorOpen = doorclips::kOldOpen;
-constexpr std::string_view kDoorLeftOpen = doorclips::kOldLeftOpen;
 constexpr std::string_view kWardrobeVOpen = "VgarderobDoorOpen";
 constexpr std::string_view kWardrobeHOpen = "HgarderobDoorOpen";
 constexpr std::string_view kHead = "ManiacHeadAnim";
@@ -414,11 +434,11 @@ void AIfollow::doorRayStep(float dt) {
     }
     const std::string& tag = hit->tag;
     engine::GameObject& door = *hit->object;
-    const bool oldDoor = tag == tags::kDoorClosed || (tag == tags::kDoorLeftClosed && !seePlayer);
+    const DoorRow* shut = doorRow(tag, seePlayer);
     const bool wardrobe = seePlayer && (tag == tags::kWardrobeV || tag == tags::kWardrobeH);
     const bool chasing = !stopFollow;
 
-    if (oldDoor) {
+    if (shut) {
         seeClosedDoorTimer -= dt;
         if (!seePlayer) {
             crossFade("idle");
@@ -431,7 +451,7 @@ void AIfollow::doorRayStep(float dt) {
             stopFootsteps();
         }
         if (seeClosedDoorTimer < 0) {
-            playOn(door, tag == tags::kDoorClosed ? clips::kDoorOpen : clips::kDoorLeftOpen);
+            playOn(door, shut->clip);
             if (!chasing) {
                 crossFade("idle");
                 stopFootsteps();

@@ -202,12 +202,71 @@ TEST(ChaserDoors, AClosedOldDoorAheadOfTheWanderingFigureOpensAfterThreeSeconds)
     EXPECT_TRUE(anim->isPlaying("InnerdoorOpen"));
     EXPECT_GT(room.nos().seeClosedDoorTimer, 2.8f) << "the door time starts again at 3";
 
-    // Any other door ahead of a wandering figure leaves the time alone.
-    door.setTag("innerdoorClosed");
+    // A door it does not open (a locked one) ahead of a wandering figure leaves the time alone.
+    door.setTag("innerdoorLocked");
     room.frame();
     const float before = room.nos().seeClosedDoorTimer;
     room.run(0.5);
     EXPECT_FLOAT_EQ(room.nos().seeClosedDoorTimer, before);
+}
+
+// Which door it opens, with which clip, wandering and while set on the player: the old doors by
+// their own clips, the house's shut inner and small doors by the clips their scripts answer to,
+// the wardrobe only during a chase, the left old door only while wandering. (The house has no left
+// old door, so that clip is not in the room; its door time shows the figure at the door.)
+TEST(ChaserDoors, EachShutDoorAheadOpensWithItsOwnClip) {
+    struct Case {
+        const char* tag;
+        bool seePlayer;
+        bool waits;       // the door time runs down
+        const char* clip; // what the door plays once it is up; "" = nothing
+    };
+    const Case cases[] = {
+        {"doorClosed", false, true, "InnerdoorOpen"},
+        {"doorClosed", true, true, "InnerdoorOpen"},
+        {"doorLeftClosed", false, true, ""},
+        {"doorLeftClosed", true, false, ""},
+        {"innerdoorClosed", false, true, "InnerdoorOpen_d2"},
+        {"innerdoorClosed", true, true, "InnerdoorOpen_d2"},
+        {"smalldoorClosed", false, true, "SmallDoorOpen_d1"},
+        {"smalldoorClosed", true, true, "SmallDoorOpen_d1"},
+        {"garderobDoorV", true, false, "VgarderobDoorOpen"},
+        {"garderobDoorH", true, false, "HgarderobDoorOpen"},
+        {"garderobDoorV", false, false, ""},
+        {"innerdoorLocked", false, false, ""},
+        {"innerdoorLocked", true, false, ""},
+    };
+    const char* const openClips[] = {"InnerdoorOpen", "InnerdoorOpen_d2", "SmallDoorOpen_d1",
+                                     "VgarderobDoorOpen", "HgarderobDoorOpen"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.seePlayer ? " while chasing" : " while wandering"));
+        ChaserRoom room;
+        room.agent().speed = 0; // stands, so the door stays ahead of its door ray
+        room.run(0.5);
+        if (c.seePlayer) {
+            room.setOnTheTrail(); // the player stays far beyond its reach
+        }
+        engine::GameObject& door = room.object("Door");
+        const engine::Transform& ray = room.object("NOS/YellowRay2").transform();
+        door.transform().setPositionAndRotation(ray.position() + ray.forward() * 2.0f,
+                                                ray.rotation());
+        door.setTag(c.tag);
+        door.setActive(true);
+        auto* anim = door.getComponent<engine::Animation>();
+        room.run(2.9);
+        for (const char* clip : openClips) {
+            EXPECT_FALSE(anim->isPlaying(clip)) << clip << " before the door time is up";
+        }
+        if (c.waits) {
+            EXPECT_LT(room.nos().seeClosedDoorTimer, 0.2f);
+        } else {
+            EXPECT_FLOAT_EQ(room.nos().seeClosedDoorTimer, AIfollow::kDoorWait);
+        }
+        room.run(0.3);
+        for (const char* clip : openClips) {
+            EXPECT_EQ(anim->isPlaying(clip), std::string(clip) == c.clip) << clip;
+        }
+    }
 }
 
 TEST(ChaserReactions, HurtAndFrozenDoNothingUntilTheSceneSetsThem) {
