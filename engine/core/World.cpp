@@ -545,15 +545,19 @@ void World::indexAdd(Index& index, const std::string& key, GameObject& o) {
     list.insert(at, &o);
 }
 
-void World::indexRemove(Index& index, const std::string& key, const GameObject& o) {
+void World::indexRemove(Index& index, const std::string& key, const GameObject& o, bool keepKey) {
     auto it = index.find(key);
     if (it == index.end()) {
         return;
     }
     std::erase(it->second, &o);
-    if (it->second.empty()) {
+    if (it->second.empty() && !keepKey) {
         index.erase(it);
     }
+}
+
+void World::expectTag(std::string_view tag, size_t objects) {
+    byTag_[std::string(tag)].reserve(objects);
 }
 
 void World::reindex(GameObject& o, std::string* newName, std::string* newTag) {
@@ -563,7 +567,9 @@ void World::reindex(GameObject& o, std::string* newName, std::string* newTag) {
         indexAdd(byName_, o.name_, o);
     }
     if (newTag) {
-        indexRemove(byTag_, o.tag_, o);
+        // Tags are few and flip back and forth (a door's state is its tag): their lists stay,
+        // empty, so that a retag in a running game allocates nothing once each tag has been seen.
+        indexRemove(byTag_, o.tag_, o, true);
         o.tag_ = std::move(*newTag);
         indexAdd(byTag_, o.tag_, o);
     }

@@ -97,6 +97,9 @@ public:
     // Active objects only, in creation order. A name with '/' is a path from a root.
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
+    // A tag that up to `objects` objects will take while the game runs: its index entry is made
+    // now, so that taking it costs no allocation in a running frame.
+    void expectTag(std::string_view tag, size_t objects);
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     // Any object (inactive ones too) by absolute path; for tests, tools and scenario watches.
     GameObject* findByPath(std::string_view path) const;
@@ -249,7 +252,8 @@ private:
     using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
     Index byName_, byTag_;
     static void indexAdd(Index& index, const std::string& key, GameObject& o);
-    static void indexRemove(Index& index, const std::string& key, const GameObject& o);
+    static void indexRemove(Index& index, const std::string& key, const GameObject& o,
+                            bool keepKey = false);
     std::vector<Component*> pendingStart_;
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<GameObject*> pendingDestroy_;

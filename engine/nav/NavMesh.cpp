@@ -64,13 +64,24 @@ private:
 
 } // namespace
 
+// A part of an obstacle box, small enough to carve every tile layer it touches.
+struct ObstacleBlock {
+    Vec3 center, half;
+};
+
 struct TiledNavMesh::TileCacheSupport {
+    using Obstacles = std::unordered_map<ObstacleId, std::vector<dtObstacleRef>>;
     dtTileCacheAlloc alloc;
     LayerCodec codec;
     WalkableFlags flags;
-    std::unordered_map<ObstacleId, std::vector<dtObstacleRef>> obstacles;
+    Obstacles obstacles;
     ObstacleId nextObstacle = 1;
     int requestsSinceFlush = 0;
+    // Kept between calls: a door that swings is carved again every few frames, and once these
+    // have grown to its size that takes no allocation.
+    std::vector<ObstacleBlock> todo, blocks;
+    std::vector<dtObstacleRef> refs;
+    std::vector<Obstacles::node_type> spare; // entries of removed obstacles, reused
 };
 
 void TiledNavMesh::Deleters::operator()(dtNavMesh* p) const {
@@ -356,10 +367,12 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
     }
     TileCacheSupport& sup = *support_;
     // Blocks of the box, each small enough to carve every tile layer it touches.
-    struct Block {
-        Vec3 center, half;
-    };
-    std::vector<Block> todo{{mid, half}}, blocks;
+    using Block = ObstacleBlock;
+    std::vector<Block>& todo = sup.todo;
+    std::vector<Block>& blocks = sup.blocks;
+    todo.clear();
+    blocks.clear();
+    todo.push_back({mid, half});
     const float c = std::cos(yawRadians), s = std::sin(yawRadians);
     auto toWorld = [&](const Vec3& local) {
         return Vec3(c * local.x + s * local.z, local.y, -s * local.x + c * local.z);
@@ -391,7 +404,8 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
         todo.push_back({p.center - toWorld(offset), h});
     }
 
-    std::vector<dtObstacleRef> refs;
+    std::vector<dtObstacleRef>& refs = sup.refs;
+    refs.clear();
     for (const Block& p : blocks) {
         dtObstacleRef ref = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -427,7 +441,15 @@ TiledNavMesh::ObstacleId TiledNavMesh::addBoxObstacle(const Vec3& center, const 
         refs.push_back(ref);
     }
     const ObstacleId id = sup.nextObstacle++;
-    sup.obstacles.emplace(id, std::move(refs));
+    if (sup.spare.empty()) {
+        sup.obstacles.emplace(id, refs);
+    } else {
+        TileCacheSupport::Obstacles::node_type entry = std::move(sup.spare.back());
+        sup.spare.pop_back();
+        entry.key() = id;
+        entry.mapped().assign(refs.begin(), refs.end());
+        sup.obstacles.insert(std::move(entry));
+    }
     return id;
 }
 
@@ -454,7 +476,7 @@ void TiledNavMesh::removeObstacle(ObstacleId id) {
             update();
         }
     }
-    sup.obstacles.erase(it);
+    sup.spare.push_back(sup.obstacles.extract(it));
 }
 
 bool TiledNavMesh::update() {

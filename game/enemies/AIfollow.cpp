@@ -30,6 +30,8 @@ constexpr std::array<Waypoint, AIfollow::kWaypointCount> kWaypoints{
     &AIfollow::nav11, &AIfollow::nav12, &AIfollow::nav13, &AIfollow::nav14, &AIfollow::nav15,
     &AIfollow::nav16, &AIfollow::nav17, &AIfollow::nav18, &AIfollow::nav19};
 
+constexpr size_t kDoorsOfAKind = 32; // more doors of one kind than the house has
+
 // The doors the door ray opens, with the clip each plays on the door. The old doors answer to
 // their own clips; the house's shut inner and small doors are met the way the old door is met
 // (three seconds, wandering or chasing), with the opening clip their door script answers to, so
@@ -185,6 +187,13 @@ void AIfollow::start() {
     steps.play();
     footstepPlaying = true;
     stopFollow = true;
+    // The doors it opens rest in these tags afterwards; known from the start, the first door it
+    // opens costs its frame no allocation.
+    for (const std::string_view tag :
+         {doortags::kMoving, doortags::kInnerOpen, doortags::kSmallOpen, doortags::kOldOpen,
+          doortags::kOldLeftOpen}) {
+        w.expectTag(tag, kDoorsOfAKind);
+    }
     // Its own stream, taken from the game's without drawing from it: a second figure in the house
     // leaves the enemy's lotteries as they were on the same seed.
     chance_ = w.random();
