@@ -77,7 +77,8 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--scene", default="Splash")
     args = parser.parse_args()
-    binaries = args.vexa or [os.environ.get("VEXA", str(ROOT / "build/release/app/vexa"))]
+    binaries = [str(Path(v).resolve()) for v in
+                args.vexa or [os.environ.get("VEXA", str(ROOT / "build/release/app/vexa"))]]
     for vexa in binaries:
         if not Path(vexa).is_file():
             sys.exit("launch_timing: no game binary at %s (build first, or pass --vexa)" % vexa)
