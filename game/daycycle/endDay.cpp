@@ -11,6 +11,7 @@
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/resetDay.h"
 #include "game/daycycle/startNewDay.h"
+#include "game/daycycle/triggerCloseGarderobdoor.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/Spider.h"
@@ -191,6 +192,11 @@ void endDay::resetForNewDay() {
         require<insideCarButton>(*this, "carButton", b).PlayerHiding = false;
         b->setActive(false);
     }
+    // The two-door wardrobe shut behind a player caught in it.
+    if (auto* wardrobe =
+            requireIfSet<triggerCloseGarderobdoor>(*this, "twoDoorWardrobe", twoDoorWardrobe)) {
+        wardrobe->openForNewDay();
+    }
 
     // 7. The trap button.
     setActiveIfAny(trapButton, true);
@@ -333,6 +339,8 @@ void endDay::registerType(engine::World& world) {
         .field("coffinButton2", &E::coffinButton2)
         .field("carButton", &E::carButton)
         .expects<insideCarButton>()
+        .field("twoDoorWardrobe", &E::twoDoorWardrobe)
+        .expects<triggerCloseGarderobdoor>()
         .field("trapButtonUI", &E::trapButtonUI)
         .field("trapButton", &E::trapButton)
         .field("trapBar", &E::trapBar)

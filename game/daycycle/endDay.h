@@ -57,6 +57,7 @@ public:
     Object dropButtonHolder, shootButtonHolder;
     Object coffinButton1, coffinButton2;
     Object carButton;
+    Object twoDoorWardrobe; // carries triggerCloseGarderobdoor: opened again for the next day
     ImageRef trapButtonUI;
     Object trapButton, trapBar;
     bool enDayStart = false; // an end of day is running

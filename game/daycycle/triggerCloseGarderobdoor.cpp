@@ -50,6 +50,23 @@ void triggerCloseGarderobdoor::onTriggerEnter(engine::Collider& other) {
     engine::playClipAtPoint(world(), gardeDoorsClose, transform().position());
 }
 
+void triggerCloseGarderobdoor::openForNewDay() {
+    engine::GameObject& v = *doorV;
+    engine::GameObject& h = *doorH;
+    if (!v.compareTag(kTagV) && !h.compareTag(kTagH)) {
+        return; // nobody was shut in: the doors stand as the player left them
+    }
+    // Cleared first, so that the open clips below are not taken for the player's coming out.
+    require<IfgarderobDoorOpens>(*this, "doorV", doorV).doorsClosed = false;
+    require<IfHgarderobDoorOpens>(*this, "doorH", doorH).doorsClosed = false;
+    require<engine::Animation>(*this, "doorV", doorV).play(kGardeOpenV);
+    require<engine::Animation>(*this, "doorH", doorH).play(kGardeOpenH);
+    setTag(doorV, "Untagged");
+    setTag(doorH, "Untagged");
+    tellChaser(*this, nos, false);
+    setActiveIfAny(doorButton, false);
+}
+
 void garderobDoor::watchOpening(bool isDoorV) {
     auto& own = requireBeside<engine::Animation>(*this);
     if (!doorsClosed || !own.isPlaying(isDoorV ? kGardeOpenV : kGardeOpenH)) {
@@ -94,7 +111,8 @@ void triggerCloseGarderobdoor::registerType(engine::World& world) {
         .expects<AIfollow>()
         .field("player", &T::player)
         .expects<FPSControllerNEW>()
-        .field("gardeDoorsClose", &T::gardeDoorsClose);
+        .field("gardeDoorsClose", &T::gardeDoorsClose)
+        .method("openForNewDay", &T::openForNewDay);
 }
 
 void IfgarderobDoorOpens::registerType(engine::World& world) {

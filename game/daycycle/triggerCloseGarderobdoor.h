@@ -30,6 +30,10 @@ public:
     engine::AssetRef<engine::AudioClip> gardeDoorsClose;
 
     void onTriggerEnter(engine::Collider& other) override;
+    // The end of a day: a player caught shut in here leaves both doors shut, the open button on
+    // screen and the wardrobe closed to the next day; this puts it back as the house starts it,
+    // both doors swinging open and nobody hidden, without the pace or the sound of coming out.
+    void openForNewDay();
     static void registerType(engine::World& world);
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "game/daycycle/playerCaught.h"
 #include "game/daycycle/triggerCloseGarderobdoor.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/player/FPSControllerNEW.h"
@@ -142,6 +143,27 @@ TEST_F(Wardrobe, TheButtonInsideOpensTheDoors) {
     run(1);
     EXPECT_NEAR(signedYaw(doorYaw(kDoorH)), -100, 0.5f);
     EXPECT_EQ(controller().forwardSpeed, 8);
+}
+
+// A day that ends with the player shut in wakes to the wardrobe standing open again, no open
+// button on screen and the pace of a new day; the next walk in shuts it as the first did.
+TEST_F(Wardrobe, ADayEndedShutInFindsItOpenOnTheNextDay) {
+    walkIn();
+    ASSERT_EQ(at(kDoorV).tag(), "garderobDoorV");
+    at("Player").getComponent<game::playerCaught>()->explodingPlayer = true;
+    run(8); // the end of the day
+    ASSERT_TRUE(game_test::wakeUp(*world, kFrame));
+    EXPECT_NEAR(signedYaw(doorYaw(kDoorV)), 100, 0.5f);
+    EXPECT_NEAR(signedYaw(doorYaw(kDoorH)), -100, 0.5f);
+    EXPECT_EQ(at(kDoorV).tag(), "Untagged");
+    EXPECT_EQ(at(kDoorH).tag(), "Untagged");
+    EXPECT_FALSE(at("PlayerControls/GarderobDoorButton").activeSelf());
+    EXPECT_EQ(controller().forwardSpeed, 5);
+    EXPECT_EQ(controller().sidestepSpeed, 5);
+    walkIn();
+    EXPECT_NEAR(signedYaw(doorYaw(kDoorV)), 0, 0.5f);
+    EXPECT_NEAR(signedYaw(doorYaw(kDoorH)), 0, 0.5f);
+    EXPECT_EQ(controller().forwardSpeed, 1);
 }
 
 // The doors count as shut from the start: an open clip before anyone hid still gives the pace
