@@ -35,17 +35,19 @@ struct QualityPreset {
 };
 QualityPreset qualityPreset(int level); // level clamped to 0..2
 
-// The work the renderer saves; a benchmark or a test switches them to measure or compare, and
-// the picture stays the same either way.
+// The work the renderer saves; a benchmark or a test switches them to measure or compare.
+// Culling and instancing leave the picture as it is.
 struct RenderOptions {
     // Skip what lies outside the camera's view.
     bool viewCulling = true;
     // One draw for consecutive items that share a mesh and a texture; off, one draw per item.
     bool instancing = true;
-    // Merge the renderers of static objects into a few large meshes (StaticBatches.h). Off by
-    // default: with instancing on, the house draws in a dozen calls anyway, and a merged mesh
-    // shades each pixel with every light that reaches any part of its cell, which costs the
-    // software rasteriser more than the draws it saves.
+    // Merge the renderers of static objects into per-cell meshes (StaticBatches.h). Off by
+    // default, for measuring only: with instancing on the house draws in a dozen calls anyway; a
+    // merged mesh shades each pixel with every light that reaches its cell, which costs the
+    // software rasteriser more than the draws save; and where more lights reach a cell than
+    // the shader holds per draw (the house's rooms, lit from the rooms around them), the
+    // weakest are left out of all of it, so merged rooms look darker than they are.
     bool staticCombining = false;
 };
 
