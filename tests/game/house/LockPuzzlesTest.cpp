@@ -16,43 +16,14 @@
 #include "game/house/LockPuzzles.h"
 #include "game/house/soundEffects.h"
 #include "game/player/InventoryController.h"
+#include "tests/game/house/PuzzleRig.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 0.05;
-
-struct Locks : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-    NullAudioBackend* audio = nullptr;
-
-    void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-        audio = w().service<AudioService>().backendAs<NullAudioBackend>();
-    }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
-    GameObject& object(const std::string& name, bool active = true) {
-        auto& o = w().createObject(name);
-        o.transform().setPosition({100, 100, 100});
-        o.setActive(active);
-        return o;
-    }
-    Collider& body(const std::string& name, const std::string& tag) {
-        auto& o = object(name);
-        o.setTag(tag);
-        return o.addComponent<BoxCollider>();
-    }
+struct Locks : house_test::PuzzleRig {
     Animation& animated(GameObject& o, std::initializer_list<const char*> clips) {
         auto& a = o.addComponent<Animation>();
         a.playAutomatically = false;

@@ -11,36 +11,14 @@
 #include "game/house/Puzzles.h"
 #include "game/player/InventoryController.h"
 #include "game/player/playerVevar.h"
+#include "tests/game/house/PuzzleRig.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 0.05;
-
-struct Rig : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-
-    void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-    }
-    GameObject& object(const std::string& name, bool active = true) {
-        auto& o = w().createObject(name);
-        o.transform().setPosition({100, 100, 100});
-        o.setActive(active);
-        return o;
-    }
-    Collider& body(const std::string& name, const std::string& tag) {
-        auto& o = object(name);
-        o.setTag(tag);
-        return o.addComponent<BoxCollider>();
-    }
-};
+struct Rig : house_test::PuzzleRig {};
 
 struct Plank : Rig {
     InventoryController* inventory = nullptr;

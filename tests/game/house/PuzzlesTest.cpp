@@ -11,30 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/house/Puzzles.h"
 #include "tests/game/house/HouseWorld.h"
+#include "tests/game/house/PuzzleRig.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 0.05;
-
-struct Puzzles : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-
-    void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-    }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
+struct Puzzles : house_test::PuzzleRig {
     Handle<GameObject> screw(const std::string& name) {
         auto& o = w().createObject(name);
         o.addComponent<BoxCollider>();
@@ -130,7 +114,7 @@ TEST(PuzzlesScene, TheHouseWiresThePlatesAndTheWell) {
     house_test::LoadedScene scene = house_test::loadShippedScene("Scene");
     ASSERT_TRUE(scene.ok) << (scene.errors.empty() ? "" : scene.errors.front());
     World* world = scene.world.get();
-    world->frame(kFrame);
+    world->frame(house_test::PuzzleRig::kFrame);
     struct Case {
         const char* path;
         bool (*has)(GameObject&);

@@ -12,39 +12,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/house/SlidingPuzzles.h"
+#include "tests/game/house/PuzzleRig.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-constexpr double kFrame = 0.05;
-
-struct Sliding : ::testing::Test {
-    std::unique_ptr<World> world;
-    World& w() { return *world; }
-    NullAudioBackend* audio = nullptr;
-
-    void SetUp() override {
-        vexa::RuntimeOptions options;
-        options.assets = vexa::defaultAssetRoot();
-        world = vexa::makeWorld(options);
-        w().log().setStderrEnabled(false);
-        audio = w().service<AudioService>().backendAs<NullAudioBackend>();
-    }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            w().frame(kFrame);
-        }
-    }
-    Collider& body(const std::string& name, const std::string& tag) {
-        auto& o = w().createObject(name);
-        o.setTag(tag);
-        o.transform().setPosition({100, 100, 100});
-        return o.addComponent<BoxCollider>();
-    }
-};
+struct Sliding : house_test::PuzzleRig {};
 
 struct Gate : Sliding {
     doorSlide* door = nullptr;
