@@ -25,22 +25,6 @@ Window::Window(const WindowConfig& config) {
         throw WindowError("window size must be positive, got " + std::to_string(config.longSide) +
                           "x" + std::to_string(config.shortSide));
     }
-    // On X11, SDL opens a window and its context through EGL markedly faster than through GLX
-    // (a launch's window took about a third less here, with the same picture); GLX stays the way
-    // back for a driver without EGL. SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
-    std::string error;
-    if (!open(config, error)) {
-        const std::string withEgl = error;
-        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_DEFAULT);
-        if (!open(config, error)) {
-            throw WindowError(error == withEgl ? error : withEgl + "; without EGL: " + error);
-        }
-    }
-    setVsync(config.vsync);
-}
-
-bool Window::open(const WindowConfig& config, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw WindowError(sdlError("SDL video"));
     }
@@ -69,19 +53,18 @@ bool Window::open(const WindowConfig& config, std::string& error) {
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                s.x, s.y, flags);
     if (!window_) {
-        error = sdlError("window");
+        const std::string message = sdlError("window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
+        throw WindowError(message);
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = sdlError("OpenGL 3.3 core context");
+        const std::string message = sdlError("OpenGL 3.3 core context");
         SDL_DestroyWindow(window_);
-        window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
+        throw WindowError(message);
     }
-    return true;
+    setVsync(config.vsync);
 }
 
 Window::~Window() {

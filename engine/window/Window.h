@@ -68,10 +68,6 @@ public:
     SDL_Window* sdl() const { return window_; }
 
 private:
-    // The window and its context with the GL interface SDL is set to use; false with `error` set
-    // (and nothing left open) when SDL or GL refused.
-    bool open(const WindowConfig& config, std::string& error);
-
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool vsync_ = false;
