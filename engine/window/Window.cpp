@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <dlfcn.h>
 
 #include <utility>
 
@@ -20,10 +21,23 @@ glm::ivec2 orientedSize(int longSide, int shortSide, Orientation o) {
 
 } // namespace
 
+bool eglLibraryLoads(const char* library) {
+    // The library stays loaded: SDL loads the same one right after, and a second dlopen of a
+    // loaded library costs nothing.
+    return dlopen(library && *library ? library : "libEGL.so.1", RTLD_LAZY | RTLD_LOCAL) != nullptr;
+}
+
 Window::Window(const WindowConfig& config) {
     if (config.longSide <= 0 || config.shortSide <= 0) {
         throw WindowError("window size must be positive, got " + std::to_string(config.longSide) +
                           "x" + std::to_string(config.shortSide));
+    }
+    // On X11 SDL opens a window and its context through EGL markedly faster than through GLX (the
+    // window of a launch took about a third less here, with the same picture). The choice is made
+    // once, before video starts, from whether EGL loads at all: switching it between two tries in
+    // one process was not reliable. SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
+    if (eglLibraryLoads(SDL_getenv("SDL_VIDEO_EGL_DRIVER"))) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw WindowError(sdlError("SDL video"));

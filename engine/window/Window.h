@@ -30,6 +30,9 @@ struct WindowConfig {
     bool hidden = false;
 };
 
+// Whether the EGL library (`library`, or the system's when null or empty) can be loaded.
+bool eglLibraryLoads(const char* library);
+
 class Window {
 public:
     // Throws WindowError naming what SDL or GL refused.

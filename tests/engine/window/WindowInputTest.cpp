@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
 using namespace engine;
@@ -245,3 +246,10 @@ TEST_F(WindowInputTest, ResizeSetsTheScreenSizeAndCloseRequestsQuit) {
 }
 
 } // namespace
+
+TEST(EglLibrary, LoadsTheSystemsOrTheNamedOneAndNotAMissingOne) {
+    EXPECT_TRUE(engine::eglLibraryLoads(nullptr));
+    EXPECT_TRUE(engine::eglLibraryLoads(""));
+    EXPECT_TRUE(engine::eglLibraryLoads("libEGL.so.1"));
+    EXPECT_FALSE(engine::eglLibraryLoads("/nonexistent/libEGL.so.1"));
+}
