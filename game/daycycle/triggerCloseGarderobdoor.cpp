@@ -108,46 +108,45 @@ void triggerCloseGarderobdoor::registerType(engine::World& world) {
         .field("doorButton", &T::doorButton)
         .field("nos", &T::nos)
         .expects<AIfollow>()
-        .expects<AIfollow>()
         .field("player", &T::player)
         .expects<FPSControllerNEW>()
         .field("gardeDoorsClose", &T::gardeDoorsClose)
         .method("openForNewDay", &T::openForNewDay);
 }
 
+namespace {
+
+// The fields both doors share, in the order the scene data lists them after the door's own.
+template <class T> engine::TypeBuilder<T>& doorFields(engine::TypeBuilder<T>& type) {
+    using Object = garderobDoor::Object;
+    return type.template field<Object>("doorButton", &T::doorButton)
+        .template field<Object>("nos", &T::nos)
+        .template expects<AIfollow>()
+        .template field<Object>("doorV", &T::doorV)
+        .template field<Object>("doorH", &T::doorH)
+        .template field<bool>("doorsClosed", &T::doorsClosed)
+        .template field<Object>("player", &T::player)
+        .template expects<FPSControllerNEW>();
+}
+
+} // namespace
+
 void IfgarderobDoorOpens::registerType(engine::World& world) {
     using T = IfgarderobDoorOpens;
-    world.types()
-        .add<T>("IfgarderobDoorOpens")
-        .field("gardeDoorH", &T::gardeDoorH)
-        .expects<engine::Animation>()
-        .field<Object>("doorButton", &T::doorButton)
-        .field<Object>("nos", &T::nos)
-        .expects<AIfollow>()
-        .expects<AIfollow>()
-        .field<Object>("doorV", &T::doorV)
-        .field<Object>("doorH", &T::doorH)
-        .field<bool>("doorsClosed", &T::doorsClosed)
-        .field<Object>("player", &T::player)
-        .expects<FPSControllerNEW>()
-        .field("gardeDoorsOpen", &T::gardeDoorsOpen);
+    auto& type = world.types()
+                     .add<T>("IfgarderobDoorOpens")
+                     .field("gardeDoorH", &T::gardeDoorH)
+                     .expects<engine::Animation>();
+    doorFields(type).field("gardeDoorsOpen", &T::gardeDoorsOpen);
 }
 
 void IfHgarderobDoorOpens::registerType(engine::World& world) {
     using T = IfHgarderobDoorOpens;
-    world.types()
-        .add<T>("IfHgarderobDoorOpens")
-        .field("gardeDoorV", &T::gardeDoorV)
-        .expects<engine::Animation>()
-        .field<Object>("doorButton", &T::doorButton)
-        .field<Object>("nos", &T::nos)
-        .expects<AIfollow>()
-        .expects<AIfollow>()
-        .field<Object>("doorV", &T::doorV)
-        .field<Object>("doorH", &T::doorH)
-        .field<bool>("doorsClosed", &T::doorsClosed)
-        .field<Object>("player", &T::player)
-        .expects<FPSControllerNEW>();
+    auto& type = world.types()
+                     .add<T>("IfHgarderobDoorOpens")
+                     .field("gardeDoorV", &T::gardeDoorV)
+                     .expects<engine::Animation>();
+    doorFields(type);
 }
 
 } // namespace game
