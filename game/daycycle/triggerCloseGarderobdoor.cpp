@@ -133,19 +133,21 @@ template <class T> engine::TypeBuilder<T>& doorFields(engine::TypeBuilder<T>& ty
 
 void IfgarderobDoorOpens::registerType(engine::World& world) {
     using T = IfgarderobDoorOpens;
-    auto& type = world.types()
-                     .add<T>("IfgarderobDoorOpens")
-                     .field("gardeDoorH", &T::gardeDoorH)
-                     .expects<engine::Animation>();
+    // By value: the builder add() returns ends with this statement, and a reference kept to it
+    // (what each step returns) would dangle. A copy is only a handle on the registration.
+    auto type = world.types()
+                    .add<T>("IfgarderobDoorOpens")
+                    .field("gardeDoorH", &T::gardeDoorH)
+                    .expects<engine::Animation>();
     doorFields(type).field("gardeDoorsOpen", &T::gardeDoorsOpen);
 }
 
 void IfHgarderobDoorOpens::registerType(engine::World& world) {
     using T = IfHgarderobDoorOpens;
-    auto& type = world.types()
-                     .add<T>("IfHgarderobDoorOpens")
-                     .field("gardeDoorV", &T::gardeDoorV)
-                     .expects<engine::Animation>();
+    auto type = world.types()
+                    .add<T>("IfHgarderobDoorOpens")
+                    .field("gardeDoorV", &T::gardeDoorV)
+                    .expects<engine::Animation>();
     doorFields(type);
 }
 
