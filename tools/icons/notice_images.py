@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the eight "Vexa is down" notices into assets/textures (run from the repo root).
+"""Draws the eight "Vexa is down" notices and the extra-day notice into assets/textures (run from
+the repo root).
 
-One notice per difficulty after an arrow, the car, the sauna or the freeze trap, and one per
-difficulty after a shot: two lines of pale block letters on a dark red band.
+One notice per difficulty after an arrow, the car, the sauna or the freeze trap, one per
+difficulty after a shot, and one when the painting's four pieces are in its frame: two lines of
+pale block letters on a dark red band.
 """
 import struct
 import sys
@@ -28,6 +30,7 @@ FONT = {
     "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
     "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
     "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
     "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
     "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
     "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
@@ -50,6 +53,7 @@ NOTICES = {
     "vexaGoneEasyShot": ("VEXA IS SHOT", "BACK IN TWO MINUTES"),
     "vexaGoneHardShot": ("VEXA IS SHOT", "BACK IN HALF A MINUTE"),
     "vexaGoneExtremeShot": ("VEXA IS SHOT", "BACK IN 15 SECONDS"),
+    "extraDayNotice": ("ONE MORE DAY", "THE PAINTING IS WHOLE"),
 }
 
 
