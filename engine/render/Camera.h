@@ -8,9 +8,9 @@ namespace engine {
 
 class World;
 
-// A perspective camera. Enabled cameras draw in order of `depth` (highest last, so it is the one
-// seen); each clears to `clearColor` first. The math works headless: the screen size then comes
-// from Input (1280x720 when there is none).
+// A perspective camera. Of the enabled cameras the one with the highest `depth` is seen (the
+// later created on a tie); it clears to `clearColor` first, and the others are not drawn. The math
+// works headless: the screen size then comes from Input (1280x720 when there is none).
 class Camera : public Component {
 public:
     float fieldOfView = 60; // vertical, degrees

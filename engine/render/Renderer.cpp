@@ -912,9 +912,10 @@ struct Renderer::Impl {
             gatherLights();
             collectDebugLines();
             RenderSettings* settings = RenderSettings::find(world);
-            for (Camera* c : cameras) {
-                drawCamera(*c, target, settings);
-            }
+            // Each camera clears the whole target before it draws, so only the last one
+            // (highest depth; the later created on a tie) is seen: drawing the others first only
+            // cost a frame each (the bed view over the player's lens while waking up).
+            drawCamera(*cameras.back(), target, settings);
         }
         if (target != size) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo.id());

@@ -274,6 +274,10 @@ TEST_F(Render, TheHighestDepthCameraIsSeen) {
     a.depth = 3;
     b.depth = 1;
     EXPECT_TRUE(near(pixel(frame(), 5, 5), {255, 0, 0}));
+    EXPECT_EQ(renderer.stats().cameras, 1) << "the one below is wholly drawn over: not drawn";
+    b.depth = 3;
+    EXPECT_TRUE(near(pixel(frame(), 5, 5), {0, 255, 0})) << "on a tie the later one is seen";
+    b.depth = 1;
     a.setEnabled(false);
     EXPECT_TRUE(near(pixel(frame(), 5, 5), {0, 255, 0}));
     b.setEnabled(false);
