@@ -204,7 +204,7 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
          }},
         {"the well, with the winch handle", "Well/BrunnsvevSocket", &I::havebrunnsvev, "brunnsvev",
          [](ItemsInScene& t) {
-             EXPECT_TRUE(t.shown("Well/BrunnsvevInPlace"));
+             EXPECT_TRUE(t.shown("PlayerZones/WellCrank/BrunnsvevInPlace"));
              EXPECT_TRUE(
                  t.at("PlayerZones/WellWinch").getComponent<game::playerVevar>()->vevInPlace);
              EXPECT_FALSE(t.at("Well/BrunnsvevSocket").getComponent<engine::Collider>()->enabled());

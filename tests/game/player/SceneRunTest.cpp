@@ -277,6 +277,11 @@ TEST_F(ShippedScene, HoldingTheCrankButtonWhileLookingAtTheFittedCrankWindsTheWe
     // second.
     EXPECT_NEAR(at("Well/WellRope").transform().position().y, ropeY + 0.5f, 0.02f);
     EXPECT_NEAR(at("Well/Windlass").transform().localEulerAngles().z, 100, 1);
+    // It turns about the axle it lies along, east to west, so the beam stays level over the well.
+    const Vec3 axle = at("Well/Windlass").transform().rotation() * Vec3(0, 0, 1);
+    EXPECT_NEAR(std::abs(axle.x), 1, 1e-3);
+    const Vec3 arm = at("PlayerZones/WellCrank").transform().rotation() * Vec3(0, 0, 1);
+    EXPECT_NEAR(std::abs(arm.x), 1, 1e-3);
     winch.noMoreVev = true; // wound up: the crank is done
     world->frame(0.02);
     const Vec3 rope = at("Well/WellRope").transform().position();
