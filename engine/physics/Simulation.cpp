@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -77,11 +78,27 @@ bool anyLayerIn(const ObjectTag& t, uint32_t mask) {
 
 // Collides only pairs the tags allow; clears what a pair that stopped colliding left behind, and
 // keeps trigger pairs alive while both sides sleep.
+//
+// A trigger pair is worked out afresh each step: a persistent manifold keeps its deepest point
+// while the two move apart along that point's normal, so a capsule that walked into a volume
+// through one side and out through the other would stay inside until the bounds parted. Most
+// trigger pairs in a house are still (a room's volume and the closed door in it), and working
+// each out again costs more than the rest of the step: where neither side has moved since the
+// pair was last worked out, its contacts stand as they are.
 class Simulation::Dispatcher : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, const Simulation& sim)
         : btCollisionDispatcher(config), sim_(sim) {
         setNearCallback(&Dispatcher::nearCallback);
+    }
+
+    // Forgets the pairs that have not been worked out for a while (they left the broadphase, and
+    // their algorithm's address may come back for a new pair, which is worked out first anyway).
+    void beginStep(uint64_t step) {
+        step_ = step;
+        if (step % 64 == 0) {
+            std::erase_if(current_, [step](const auto& e) { return e.second + 1 < step; });
+        }
     }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
@@ -108,18 +125,52 @@ private:
             const ObjectTag* tb =
                 tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
             if (ta && tb && !self.sim_.pairAllowed(*ta, *tb)) {
-                btManifoldArray manifolds;
-                pair.m_algorithm->getAllContactManifolds(manifolds);
-                for (int i = 0; i < manifolds.size(); ++i) {
-                    manifolds[i]->clearManifold();
+                clear(pair);
+                return;
+            }
+            if (ta && tb && (ta->trigger || tb->trigger)) {
+                uint64_t& current = self.current_[pair.m_algorithm];
+                if (current + 1 == self.step_ && still(*ta, self.step_) && still(*tb, self.step_)) {
+                    current = self.step_;
+                    return;
                 }
+                clear(pair);
+                defaultNearCallback(pair, d, info);
+                current = self.step_;
                 return;
             }
         }
         defaultNearCallback(pair, d, info);
+        if (pair.m_algorithm) {
+            const ObjectTag* ta =
+                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+            const ObjectTag* tb =
+                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+            if (ta && tb && (ta->trigger || tb->trigger)) {
+                self.current_[pair.m_algorithm] = self.step_; // a new pair, worked out just now
+            }
+        }
+    }
+
+    static void clear(btBroadphasePair& pair) {
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            manifolds[i]->clearManifold();
+        }
+    }
+
+    // Not moved since the step before `step`: scenery and kinematic objects move only by code,
+    // which reports it; bodies the simulation moves and characters count as moving.
+    static bool still(const ObjectTag& t, uint64_t step) {
+        return (t.motion == Motion::Static || t.motion == Motion::Kinematic) &&
+               t.movedAt + 1 < step;
     }
 
     const Simulation& sim_;
+    uint64_t step_ = 0;
+    // The step in which each trigger pair (by its algorithm) was last worked out or found still.
+    std::unordered_map<const btCollisionAlgorithm*, uint64_t> current_;
 };
 
 class Simulation::BroadphaseFilter : public btOverlapFilterCallback {
@@ -325,6 +376,9 @@ void Simulation::remove(btCollisionObject& object) {
 }
 
 void Simulation::moved(btCollisionObject& object) {
+    if (ObjectTag* tag = tagOf(&object)) {
+        tag->movedAt = step_;
+    }
     if (object.getBroadphaseHandle()) {
         world_->updateSingleAabb(&object);
     }
@@ -332,23 +386,8 @@ void Simulation::moved(btCollisionObject& object) {
 
 void Simulation::step(double dt) {
     if (dt > 0) {
-        forgetTriggerContacts();
+        dispatcher_->beginStep(++step_);
         world_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
-    }
-}
-
-void Simulation::forgetTriggerContacts() {
-    // A persistent manifold keeps its deepest point while the two move apart along that point's
-    // normal: a capsule that walked into a volume through one side and out through the other
-    // would stay inside until the bounds parted. Triggers need only this step's contacts.
-    const int n = dispatcher_->getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher_->getInternalManifoldPointer()[i];
-        const ObjectTag* a = tagOf(m->getBody0());
-        const ObjectTag* b = tagOf(m->getBody1());
-        if ((a && a->trigger) || (b && b->trigger)) {
-            m->clearManifold();
-        }
     }
 }
 

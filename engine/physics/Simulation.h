@@ -32,6 +32,7 @@ struct ObjectTag {
     std::vector<Part> parts;     // empty for a body with no solid collider
     const void* group = nullptr; // objects of one group never meet (one body, one scene object)
     void* owner = nullptr;       // the component layer's record
+    uint64_t movedAt = 0;        // the simulation's last step when it was last moved by code
 
     const Part& part(int child) const {
         static const Part none{};
@@ -159,7 +160,6 @@ public:
     size_t steppedCount() const;
 
 private:
-    void forgetTriggerContacts();
     class Dispatcher;
     class BroadphaseFilter;
     class StepWorld;
@@ -169,6 +169,7 @@ private:
 
     CollisionMatrix matrix_;
     std::unordered_set<uint64_t> ignored_;
+    uint64_t step_ = 0; // steps begun
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;

@@ -55,6 +55,25 @@ const TriggerCase kCases[] = {
          f.world.frame(0.02);
      },
      then(kEnter, kExit)},
+    // Pairs that stay still keep what was found for them; moving either side by code, the
+    // volume too through its parent, is seen in the next step. The mover is turned 45 degrees, so
+    // its bounds still overlap the volume's corner where the box itself has left it.
+    {"StillPairsStayUntilEitherSideIsMovedAway",
+     [](PhysicsFixture& f) {
+         GameObject& cart = f.world.createObject("cart");
+         f.probe(f.box("volume", {0, 0, 0}, {2, 2, 2}, true, Body::None, &cart));
+         GameObject& mover = f.box("mover", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, Body::Kinematic);
+         mover.transform().setEulerAngles({0, 0, 45});
+         f.probe(mover);
+         f.frames(10);
+         mover.transform().setPosition({1.3f, 1.3f, 0});
+         f.frames(5);
+         mover.transform().setPosition({0, 0, 0});
+         f.frames(10);
+         cart.transform().setPosition({-1.3f, -1.3f, 0});
+         f.frames(5);
+     },
+     then(then(kEnter, kExit), then(kEnter, kExit))},
     {"StayComesEveryStepAfterTheEnter",
      [](PhysicsFixture& f) {
          f.probe(f.box("volume", {0, 0, 0}, {2, 2, 2}, true), true);
