@@ -1,8 +1,9 @@
 #include "engine/physics/Simulation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
-#include <unordered_map>
+#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -74,6 +75,67 @@ bool anyLayerIn(const ObjectTag& t, uint32_t mask) {
     return false;
 }
 
+// The step each trigger pair was last worked out in, by the pair's algorithm. Open addressing in
+// storage kept from step to step, so a steady frame allocates nothing.
+class PairSteps {
+public:
+    PairSteps() : slots_(1024), spare_(1024) {}
+
+    uint64_t& at(const void* key) {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        Slot& s = find(slots_, key);
+        if (!s.key) {
+            s.key = key;
+            ++used_;
+        }
+        return s.step;
+    }
+
+    // Drops the entries last set before `step`.
+    void keepFrom(uint64_t step) {
+        std::fill(spare_.begin(), spare_.end(), Slot{});
+        used_ = 0;
+        for (const Slot& s : slots_) {
+            if (s.key && s.step >= step) {
+                find(spare_, s.key) = s;
+                ++used_;
+            }
+        }
+        slots_.swap(spare_);
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        uint64_t step = 0;
+    };
+
+    static Slot& find(std::vector<Slot>& slots, const void* key) {
+        const size_t mask = slots.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+        while (slots[i].key && slots[i].key != key) {
+            i = (i + 1) & mask;
+        }
+        return slots[i];
+    }
+
+    void grow() {
+        std::vector<Slot> bigger(slots_.size() * 2);
+        for (const Slot& s : slots_) {
+            if (s.key) {
+                find(bigger, s.key) = s;
+            }
+        }
+        slots_.swap(bigger);
+        spare_.assign(slots_.size(), Slot{});
+    }
+
+    std::vector<Slot> slots_, spare_; // sizes are equal powers of two
+    size_t used_ = 0;
+};
+
 } // namespace
 
 // Collides only pairs the tags allow; clears what a pair that stopped colliding left behind, and
@@ -96,8 +158,8 @@ public:
     // their algorithm's address may come back for a new pair, which is worked out first anyway).
     void beginStep(uint64_t step) {
         step_ = step;
-        if (step % 64 == 0) {
-            std::erase_if(current_, [step](const auto& e) { return e.second + 1 < step; });
+        if (step % 16 == 0) {
+            current_.keepFrom(step - 1);
         }
     }
 
@@ -125,16 +187,16 @@ private:
             const ObjectTag* tb =
                 tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
             if (ta && tb && !self.sim_.pairAllowed(*ta, *tb)) {
-                clear(pair);
+                self.clear(pair);
                 return;
             }
             if (ta && tb && (ta->trigger || tb->trigger)) {
-                uint64_t& current = self.current_[pair.m_algorithm];
+                uint64_t& current = self.current_.at(pair.m_algorithm);
                 if (current + 1 == self.step_ && still(*ta, self.step_) && still(*tb, self.step_)) {
                     current = self.step_;
                     return;
                 }
-                clear(pair);
+                self.clear(pair);
                 defaultNearCallback(pair, d, info);
                 current = self.step_;
                 return;
@@ -147,16 +209,16 @@ private:
             const ObjectTag* tb =
                 tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
             if (ta && tb && (ta->trigger || tb->trigger)) {
-                self.current_[pair.m_algorithm] = self.step_; // a new pair, worked out just now
+                self.current_.at(pair.m_algorithm) = self.step_; // a new pair, worked out just now
             }
         }
     }
 
-    static void clear(btBroadphasePair& pair) {
-        btManifoldArray manifolds;
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) {
-            manifolds[i]->clearManifold();
+    void clear(btBroadphasePair& pair) {
+        manifolds_.resize(0); // keeps its storage
+        pair.m_algorithm->getAllContactManifolds(manifolds_);
+        for (int i = 0; i < manifolds_.size(); ++i) {
+            manifolds_[i]->clearManifold();
         }
     }
 
@@ -170,7 +232,8 @@ private:
     const Simulation& sim_;
     uint64_t step_ = 0;
     // The step in which each trigger pair (by its algorithm) was last worked out or found still.
-    std::unordered_map<const btCollisionAlgorithm*, uint64_t> current_;
+    PairSteps current_;
+    btManifoldArray manifolds_;
 };
 
 class Simulation::BroadphaseFilter : public btOverlapFilterCallback {
