@@ -22,11 +22,21 @@ struct Brightness {
     int p10 = 0, median = 0, p90 = 0;
 };
 
-Brightness measure(const PixelBuffer& frame) {
+// A part of the frame, as fractions of its width and height from the top-left corner.
+struct Region {
+    double left = 0, top = 0, right = 1, bottom = 1;
+};
+
+Brightness measure(const PixelBuffer& frame, Region r = {}) {
+    const int x0 = static_cast<int>(r.left * frame.width);
+    const int x1 = static_cast<int>(r.right * frame.width);
+    // The frame is read back bottom row first.
+    const int y0 = static_cast<int>((1 - r.bottom) * frame.height);
+    const int y1 = static_cast<int>((1 - r.top) * frame.height);
     std::vector<int> lum;
-    lum.reserve(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
+    lum.reserve(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const uint8_t* p = frame.pixel(x, y);
             lum.push_back((2126 * p[0] + 7152 * p[1] + 722 * p[2]) / 10000);
         }
@@ -51,7 +61,7 @@ protected:
     }
     static void TearDownTestSuite() { window.reset(); }
 
-    static Brightness view(const std::string& name) {
+    static Brightness view(const std::string& name, Region region = {}) {
         auto world = vexa::makeWorld({vexa::defaultAssetRoot(), 1, true, window.get()});
         world->log().setStderrEnabled(false);
         auto& settings = world->addService<MemorySettings>();
@@ -61,7 +71,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             world->frame(1.0 / 60);
         }
-        return measure(world->service<Renderer>().readFrame());
+        return measure(world->service<Renderer>().readFrame(), region);
     }
 
     static std::unique_ptr<Window> window;
@@ -93,4 +103,13 @@ TEST_F(NightLight, TheDarkestViewsShowTheirWallsAndNoViewIsLitLikeADay) {
             EXPECT_GE(b.p90 - b.p10, 25) << "no shapes to tell apart";
         }
     }
+}
+
+// The tunnel lock stands nine metres past the tunnel's last ceiling lamp: without a lamp of its
+// own it is a dark board the player hardly sees at the end of the tunnel. In the tunnel view it
+// fills the middle of the frame.
+TEST_F(NightLight, TheTunnelLockShowsInItsLampsLight) {
+    const Brightness lock = view("Tunnel", {0.46, 0.34, 0.54, 0.62});
+    EXPECT_GE(lock.median, 29) << "the lock is lost in the dark";
+    EXPECT_LE(lock.median, 75) << "too bright for the night";
 }
