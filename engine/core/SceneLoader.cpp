@@ -386,11 +386,21 @@ public:
                 continue;
             }
             if (auto it = a->find("components"); it != a->end() && it->is_array()) {
+                std::set<const TypeInfo*> listed;
                 for (const auto& c : *it) {
                     const TypeInfo* info =
                         c.is_object() && c.contains("type") && c["type"].is_string()
                             ? world_.types().find(c["type"].get<std::string>())
                             : nullptr;
+                    // An entry amends the object's component of its type, so a second entry of
+                    // one type would quietly set the same component again rather than add one.
+                    if (info && !listed.insert(info).second) {
+                        errors_.push_back(
+                            file + ": amend \"" + shortened(path, 80) + "\": two " + info->name +
+                            " entries; an amendment sets the fields of the object's " + info->name +
+                            ", so list them in one entry");
+                        continue;
+                    }
                     Component* existing = info ? o->getComponent(info->name) : nullptr;
                     if (existing) {
                         pending_.push_back({existing, &c, file, path});

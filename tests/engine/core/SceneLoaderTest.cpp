@@ -240,12 +240,16 @@ TEST_F(SceneFiles, AmendmentsSetFieldsAndAddComponentsToObjectsOfOtherFiles) {
     EXPECT_NE(w->find("Enemy/Eye"), nullptr);
 
     write("bad.json", R"({"objects": [{"name": "A"}],
-        "amend": [{"path": "Nowhere", "components": []}, {"path": "A", "colour": 1}]})");
+        "amend": [{"path": "Nowhere", "components": []}, {"path": "A", "colour": 1},
+                  {"path": "A", "components": [{"type": "Door"}, {"type": "Door", "count": 2}]}]})");
     auto w2 = world();
     EXPECT_FALSE(w2->loadSceneNow("bad", &errors));
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], file("bad.json") + ": amend \"Nowhere\": no object at \"Nowhere\"");
     EXPECT_EQ(errors[1], file("bad.json") + ": amend \"A\": unknown key \"colour\"");
+    EXPECT_EQ(errors[2], file("bad.json") + ": amend \"A\": two Door entries; an amendment sets "
+                                            "the fields of the object's Door, so list them in one "
+                                            "entry");
 }
 
 namespace {
