@@ -1,5 +1,5 @@
 // The house's baked navigation mesh against the real scene: it is current, and the enemy's
-// patrol points stand on it and reach one another.
+// patrol points stand on it and reach one another, also once the doors she opens stand open.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,7 @@
 
 #include "tests/game/house/HouseWorld.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/nav/Navigation.h"
 #include "engine/nav/SceneGeometry.h"
 
@@ -82,6 +83,50 @@ TEST_F(HouseNav, TheEnemysPatrolCoversEveryStorey) {
             }
         }
         EXPECT_GE(count, 1) << "no patrol point on the " << s.name;
+    }
+}
+
+// The enemy and the chasing figure open the doors in their way and never close them, and an open
+// leaf carves the mesh around itself. A leaf that swings into a narrow passage cuts it: the agent
+// then plans to the nearest reachable point, often a storey away, and never arrives (the boiler
+// room's door, swinging into the cellar corridor, cut the prison room off this way).
+TEST(HouseNavWithDoorsOpen, EveryPatrolPointStillReachesEveryOther) {
+    auto scene = house_test::loadShippedScene("Scene");
+    ASSERT_TRUE(scene.ok);
+    engine::World& w = *scene.world;
+    auto frames = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) {
+            w.frame(0.02);
+        }
+    };
+    frames(0.1);
+    struct Kind {
+        const char* tag;
+        const char* openClip;
+    };
+    size_t opened = 0;
+    for (const Kind& k : {Kind{"innerdoorClosed", "InnerdoorOpen_d2"},
+                          Kind{"smalldoorClosed", "SmallDoorOpen_d1"}}) {
+        for (engine::GameObject* door : w.findAllWithTag(k.tag)) {
+            auto* anim = door->getComponent<engine::Animation>();
+            ASSERT_NE(anim, nullptr) << door->name();
+            anim->play(k.openClip);
+            ++opened;
+        }
+    }
+    ASSERT_GE(opened, 10u);
+    frames(1.5); // the open clips run 1 s; the carving follows them
+
+    auto& nav = w.service<engine::Navigation>();
+    auto point = [&](int i) {
+        const engine::GameObject* o = w.find(navName(i));
+        return o ? o->transform().position() : engine::Vec3(1e6f);
+    };
+    for (int a = 1; a <= kPatrolPoints; ++a) {
+        for (int b = a + 1; b <= kPatrolPoints; ++b) {
+            EXPECT_EQ(nav.calculatePath(point(a), point(b)).status, engine::NavPathStatus::Complete)
+                << navName(a) << " to " << navName(b);
+        }
     }
 }
 
