@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/enemies/KeepAhead.h"
 #include "bench/house/ShippedHouse.h"
 #include "engine/core/World.h"
 #include "game/enemies/AIfollow.h"
@@ -170,19 +171,7 @@ struct EveryWalker : House {
     // the waypoint of hers farthest from her.
     void keepPlayerAhead() {
         vexa->seePlayer = true;
-        engine::Transform& p = vexa->player->gameObject().transform();
-        const Vec3 from = vexa->transform().position();
-        if (glm::distance(p.position(), from) > 8.0f) {
-            return;
-        }
-        Vec3 best = p.position();
-        for (int k = 1; k <= 16; ++k) {
-            if (const engine::Transform* w = vexa->waypoint(k).get();
-                w && glm::distance(w->position(), from) > glm::distance(best, from)) {
-                best = w->position();
-            }
-        }
-        p.setPosition(best);
+        enemy_bench::keepPlayerAhead(*vexa, vexa->player->gameObject().transform());
     }
     static Walker watch(const engine::Component& c) {
         return {&c.transform(), c.transform().position()};

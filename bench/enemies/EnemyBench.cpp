@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Runtime.h"
+#include "bench/enemies/KeepAhead.h"
 #include "engine/core/World.h"
 #include "engine/settings/Settings.h"
 #include "game/common/NoiseTarget.h"
@@ -106,19 +107,7 @@ struct House {
 
     // The chase goes on: whenever the enemy gets close, the player is somewhere far away.
     void keepPlayerAhead() {
-        engine::Transform& p = enemy->player->gameObject().transform();
-        const Vec3 at = enemy->transform().position();
-        if (glm::distance(p.position(), at) > 8.0f) {
-            return;
-        }
-        Vec3 best = p.position();
-        for (int k = 1; k <= 16; ++k) {
-            if (const engine::Transform* w = enemy->waypoint(k).get();
-                w && glm::distance(w->position(), at) > glm::distance(best, at)) {
-                best = w->position();
-            }
-        }
-        p.setPosition(best);
+        enemy_bench::keepPlayerAhead(*enemy, enemy->player->gameObject().transform());
     }
 
     void run(double seconds) {

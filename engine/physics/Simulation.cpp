@@ -181,36 +181,28 @@ private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
                              const btDispatcherInfo& info) {
         auto& self = static_cast<Dispatcher&>(d);
+        const ObjectTag* ta =
+            tagOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const ObjectTag* tb =
+            tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        const bool trigger = ta && tb && (ta->trigger || tb->trigger);
         if (pair.m_algorithm) {
-            const ObjectTag* ta =
-                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-            const ObjectTag* tb =
-                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
             if (ta && tb && !self.sim_.pairAllowed(*ta, *tb)) {
                 self.clear(pair);
                 return;
             }
-            if (ta && tb && (ta->trigger || tb->trigger)) {
+            if (trigger) {
                 uint64_t& current = self.current_.at(pair.m_algorithm);
                 if (current + 1 == self.step_ && still(*ta, self.step_) && still(*tb, self.step_)) {
                     current = self.step_;
                     return;
                 }
                 self.clear(pair);
-                defaultNearCallback(pair, d, info);
-                current = self.step_;
-                return;
             }
         }
         defaultNearCallback(pair, d, info);
-        if (pair.m_algorithm) {
-            const ObjectTag* ta =
-                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-            const ObjectTag* tb =
-                tagOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-            if (ta && tb && (ta->trigger || tb->trigger)) {
-                self.current_.at(pair.m_algorithm) = self.step_; // a new pair, worked out just now
-            }
+        if (trigger && pair.m_algorithm) {
+            self.current_.at(pair.m_algorithm) = self.step_;
         }
     }
 

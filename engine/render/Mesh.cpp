@@ -160,10 +160,16 @@ void MeshGeometry::computeBounds() {
         boundsMin = boundsMax = Vec3(0);
         return;
     }
-    boundsMin = boundsMax = vertices.front().position;
-    for (const auto& v : vertices) {
-        boundsMin = glm::min(boundsMin, v.position);
-        boundsMax = glm::max(boundsMax, v.position);
+    growBounds(0);
+}
+
+void MeshGeometry::growBounds(size_t from) {
+    if (from == 0 && !vertices.empty()) {
+        boundsMin = boundsMax = vertices.front().position;
+    }
+    for (size_t i = from; i < vertices.size(); ++i) {
+        boundsMin = glm::min(boundsMin, vertices[i].position);
+        boundsMax = glm::max(boundsMax, vertices[i].position);
     }
 }
 
@@ -189,17 +195,7 @@ void MeshGeometry::append(const MeshGeometry& other, const Mat4& transform, cons
             indices.insert(indices.end(), {a, b, c});
         }
     }
-    // Grown by the new vertices only: merging many meshes stays linear.
-    if (base == vertices.size()) {
-        return;
-    }
-    if (base == 0) {
-        boundsMin = boundsMax = vertices.front().position;
-    }
-    for (size_t i = base; i < vertices.size(); ++i) {
-        boundsMin = glm::min(boundsMin, vertices[i].position);
-        boundsMax = glm::max(boundsMax, vertices[i].position);
-    }
+    growBounds(base); // by the new vertices only: merging many meshes stays linear
 }
 
 std::optional<PrimitiveShape> primitiveFromName(std::string_view name) {

@@ -29,6 +29,8 @@ struct MeshGeometry {
 
     size_t triangleCount() const { return indices.size() / 3; }
     void computeBounds();
+    // Grows the bounds by the vertices from `from` on (from 0: the bounds of those alone).
+    void growBounds(size_t from);
     Vec3 boundsCenter() const { return (boundsMin + boundsMax) * 0.5f; }
     float boundsRadius() const { return glm::length(boundsMax - boundsMin) * 0.5f; }
     // Adds `other` moved by `transform`, its vertex colours multiplied by `tint`. A mirroring

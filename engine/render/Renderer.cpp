@@ -899,23 +899,24 @@ struct Renderer::Impl {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target != size ? scaledFbo.id() : 0);
 
-        const auto live = world.live<Camera>();
-        std::vector<Camera*> cameras(live.begin(), live.end());
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        // Each camera clears the whole target before it draws, so only one is seen: the highest
+        // depth, the later created on a tie. Drawing the others would cost a frame each for
+        // nothing (the bed view over the player's lens while waking up).
+        Camera* seen = nullptr;
+        for (Camera* c : world.live<Camera>()) {
+            if (!seen || c->depth >= seen->depth) {
+                seen = c;
+            }
+        }
         glFrontFace(GL_CW); // left-handed view: outward faces wind clockwise on screen
-        if (cameras.empty()) {
+        if (!seen) {
             glViewport(0, 0, target.x, target.y);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
             gatherLights();
             collectDebugLines();
-            RenderSettings* settings = RenderSettings::find(world);
-            // Each camera clears the whole target before it draws, so only the last one
-            // (highest depth; the later created on a tie) is seen: drawing the others first only
-            // cost a frame each (the bed view over the player's lens while waking up).
-            drawCamera(*cameras.back(), target, settings);
+            drawCamera(*seen, target, RenderSettings::find(world));
         }
         if (target != size) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo.id());

@@ -46,8 +46,8 @@ void StaticBatches::build(World& world, int detail) {
         const Mat4& model = r->transform().localToWorld();
         const MeshGeometry& shape = *primitives_.get(*primitiveFromName(r->mesh), detail_);
         const Vec3 center = Vec3(model * Vec4(shape.boundsCenter(), 1));
-        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                      glm::length(Vec3(model[2]))});
+        const Vec3 axes = r->transform().lossyScale();
+        const float scale = std::max({axes.x, axes.y, axes.z});
         const glm::ivec3 cell = glm::ivec3(glm::floor(center / kCellSize));
         const bool lit = r->traits().lit;
         const Key key{
