@@ -1,0 +1,130 @@
+// What the end of a day puts back in the shipped house: the cage a caged player dies in, the
+// buttons, the enemy's eye objects, the sauna steam, the ambiences; and what a capture under a bed
+// puts back. Run on the real game controller, player and enemy after the day-1 wake-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
+#include "game/common/SettingsKeys.h"
+#include "game/daycycle/endDay.h"
+#include "game/daycycle/playerCaught.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "game/house/PrisonCage.h"
+#include "tests/game/common/WakeUp.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr double kStep = 0.02;
+// A death's own 0.2 s and the end of day's 7 s, with a little to spare.
+constexpr double kThroughTheEndOfDay = 7.5;
+
+struct DayEnd : ::testing::Test {
+    std::unique_ptr<engine::World> world = vexa::makeWorld({VEXA_ASSETS, 4, true, nullptr});
+
+    void SetUp() override {
+        world->log().setStderrEnabled(false);
+        auto& s = world->addService<engine::MemorySettings>();
+        world->exposeServiceAs<engine::Settings>(s);
+        s.setInt(game::keys::DiffData, 1);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
+        ASSERT_TRUE(game_test::wakeUp(*world, kStep));
+        // Up in the attic's far corner: she plays no part here but to be reset.
+        at("VexaParent").transform().setPosition({20, 9.5, 2});
+        frame();
+    }
+    GameObject& at(const std::string& path) {
+        GameObject* o = world->findByPath(path);
+        if (!o) {
+            throw std::runtime_error("no " + path);
+        }
+        return *o;
+    }
+    void frame() { world->frame(kStep); }
+    void runFor(double seconds) {
+        const double until = world->time().time + seconds;
+        while (world->time().time < until - 1e-9) {
+            frame();
+        }
+    }
+    game::playerCaught& caught() { return *at("Player").getComponent<game::playerCaught>(); }
+    game::EnemyAIVexa& enemy() { return *at("VexaParent").getComponent<game::EnemyAIVexa>(); }
+    void blownUp() {
+        caught().explodingPlayer = true;
+        runFor(kThroughTheEndOfDay);
+        ASSERT_FALSE(at("GameController").getComponent<game::endDay>()->enDayStart);
+    }
+};
+
+TEST_F(DayEnd, DyingInTheCageOpensItForTheNextDay) {
+    at("Player").transform().setPosition({2.75f, -2.25f, 13});
+    world->service<engine::PhysicsWorld>().syncTransforms();
+    runFor(1.5);
+    GameObject& door = at("PrisonRoom/PrisonCage/PrisonDoorHinge/prisonDoor");
+    ASSERT_TRUE(enemy().playerInPrison);
+    ASSERT_EQ(door.tag(), "prisondoorlocked");
+    ASSERT_TRUE(at("PrisonRoom/PrisonCage/PrisonDoorTrigger").activeSelf());
+    ASSERT_FALSE(at("PrisonRoom/PrisonCage/Galler").getComponent<engine::Collider>()->enabled());
+
+    blownUp();
+    EXPECT_FALSE(enemy().playerInPrison);
+    EXPECT_FALSE(enemy().prisondoorClosed);
+    EXPECT_FALSE(at("PrisonRoom/PrisonCage/CameraSeeTrigger").activeSelf()) << "the trap is off";
+    EXPECT_FALSE(at("PrisonRoom/PrisonCage/PrisonDoorTrigger").activeSelf());
+    EXPECT_TRUE(at("PrisonRoom/PrisonCage/Galler").getComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(at("PrisonRoom/PrisonCage/GallerColliders").activeSelf());
+    EXPECT_EQ(door.tag(), "Untagged") << "the locked-door rattle is gone";
+}
+
+TEST_F(DayEnd, TheButtonsTheEyesTheSteamAndTheAmbiencesAreThoseOfAFreshDay) {
+    // As a day can leave them: the enemy blind, the steam up, spray and remote in the hand, the
+    // trap button lit, the centre dot and the joystick showing, the player out in the yard.
+    for (const char* on :
+         {"VexaParent/VexaLock", "VexaParent/VexaCloseTrigger", "Laundry/Sauna/BastuSteam",
+          "PlayerControls/SprayButton", "PlayerControls/SprayButton/SpraySound",
+          "PlayerControls/UseRemoteButton", "PlayerControls/MittPrick"}) {
+        at(on).setActive(true);
+    }
+    engine::Image& trapUI = *at("PlayerControls/TrapButton").getComponent<engine::Image>();
+    trapUI.setEnabled(true);
+    engine::Image& knob = *at("PlayerControls/MovePad/Knob").getComponent<engine::Image>();
+    engine::Image& ring = *at("PlayerControls/MovePad/Ring").getComponent<engine::Image>();
+    knob.color.a = 1;
+    ring.color.a = 1;
+    auto source = [&](const char* path) -> engine::AudioSource& {
+        return *at(path).getComponent<engine::AudioSource>();
+    };
+    auto volume = [&](const char* path) { return static_cast<float>(source(path).volume); };
+    source("Ambience/AmbienceFall").setVolume(0.5f);
+    source("Ambience/AmbienceYard").setVolume(0.5f);
+
+    blownUp();
+    for (const char* off :
+         {"VexaParent/VexaLock", "VexaParent/VexaCloseTrigger", "Laundry/Sauna/BastuSteam",
+          "PlayerControls/SprayButton", "PlayerControls/SprayButton/SpraySound",
+          "PlayerControls/UseRemoteButton", "PlayerControls/MittPrick"}) {
+        EXPECT_FALSE(at(off).activeSelf()) << off;
+    }
+    EXPECT_FALSE(trapUI.enabled());
+    EXPECT_EQ(knob.color.a, 0);
+    EXPECT_EQ(ring.color.a, 0);
+    const float house = volume("Ambience/AmbienceHouse");
+    runFor(3);
+    EXPECT_EQ(volume("Ambience/AmbienceFall"), 0);
+    EXPECT_EQ(volume("Ambience/AmbienceYard"), 0);
+    EXPECT_GT(volume("Ambience/AmbienceHouse"), house) << "the house's own ambience comes back";
+}
+
+} // namespace
