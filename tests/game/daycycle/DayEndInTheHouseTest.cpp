@@ -18,8 +18,10 @@
 #include "game/common/SettingsKeys.h"
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
+#include "game/daycycle/playerCaughtUnderBed.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/PrisonCage.h"
+#include "game/player/HidingSpots.h"
 #include "tests/game/common/WakeUp.h"
 
 namespace {
@@ -93,8 +95,10 @@ TEST_F(DayEnd, TheButtonsTheEyesTheSteamAndTheAmbiencesAreThoseOfAFreshDay) {
     // trap button lit, the centre dot and the joystick showing, the player out in the yard.
     for (const char* on :
          {"VexaParent/VexaLock", "VexaParent/VexaCloseTrigger", "Laundry/Sauna/BastuSteam",
-          "PlayerControls/SprayButton", "PlayerControls/SprayButton/SpraySound",
-          "PlayerControls/UseRemoteButton", "PlayerControls/MittPrick"}) {
+          "PlayerControls/RemoteAndSprayButtonParent/SprayButton",
+          "PlayerControls/RemoteAndSprayButtonParent/SprayButton/SpraySound",
+          "PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton",
+          "PlayerControls/MittPrick"}) {
         at(on).setActive(true);
     }
     engine::Image& trapUI = *at("PlayerControls/TrapButton").getComponent<engine::Image>();
@@ -113,8 +117,10 @@ TEST_F(DayEnd, TheButtonsTheEyesTheSteamAndTheAmbiencesAreThoseOfAFreshDay) {
     blownUp();
     for (const char* off :
          {"VexaParent/VexaLock", "VexaParent/VexaCloseTrigger", "Laundry/Sauna/BastuSteam",
-          "PlayerControls/SprayButton", "PlayerControls/SprayButton/SpraySound",
-          "PlayerControls/UseRemoteButton", "PlayerControls/MittPrick"}) {
+          "PlayerControls/RemoteAndSprayButtonParent/SprayButton",
+          "PlayerControls/RemoteAndSprayButtonParent/SprayButton/SpraySound",
+          "PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton",
+          "PlayerControls/MittPrick"}) {
         EXPECT_FALSE(at(off).activeSelf()) << off;
     }
     EXPECT_FALSE(trapUI.enabled());
@@ -125,6 +131,88 @@ TEST_F(DayEnd, TheButtonsTheEyesTheSteamAndTheAmbiencesAreThoseOfAFreshDay) {
     EXPECT_EQ(volume("Ambience/AmbienceFall"), 0);
     EXPECT_EQ(volume("Ambience/AmbienceYard"), 0);
     EXPECT_GT(volume("Ambience/AmbienceHouse"), house) << "the house's own ambience comes back";
+}
+
+// The item buttons sit in holders: a hiding place or a capture switches the holders, the held item
+// switches its own buttons, so that nobody shows the button of an item the player does not hold.
+constexpr const char* kDrop = "PlayerControls/DropButtonHolder/DropObjectButton";
+constexpr const char* kSpray = "PlayerControls/RemoteAndSprayButtonParent/SprayButton";
+constexpr const char* kRemote = "PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton";
+constexpr const char* kCrossbow = "PlayerControls/ShootButtonHolder/ArrowButton";
+constexpr const char* kShotgun = "PlayerControls/ShootButtonHolder/ShootButton";
+constexpr const char* kHolders[] = {"PlayerControls/DropButtonHolder",
+                                    "PlayerControls/ShootButtonHolder",
+                                    "PlayerControls/RemoteAndSprayButtonParent"};
+
+TEST_F(DayEnd, HidingTakesTheItemButtonsAwayAndComingOutGivesBackThoseOfTheHeldItemOnly) {
+    for (const char* place :
+         {"PlayerControls/BedButtons/BedButton1", "PlayerControls/BedButtons/BedButton2",
+          "PlayerControls/BedButtons/BedButton3", "PlayerControls/CoffinButton1",
+          "PlayerControls/CoffinButton2"}) {
+        SCOPED_TRACE(place);
+        // The spray in the hand: its button and the drop button show, the others do not.
+        at(kDrop).setActive(true);
+        at(kSpray).setActive(true);
+        at(kRemote).setActive(false);
+        at(kCrossbow).setActive(false);
+        at(kShotgun).setActive(false);
+        GameObject& button = at(place);
+        button.setActive(true);
+        frame();
+        auto& hide = *button.getComponent<game::hideButtonBase>();
+        hide.ToggleHide();
+        frame();
+        EXPECT_FALSE(at(kDrop).activeInHierarchy());
+        EXPECT_FALSE(at(kSpray).activeInHierarchy());
+        hide.ToggleHide();
+        frame();
+        EXPECT_TRUE(at(kDrop).activeInHierarchy());
+        EXPECT_TRUE(at(kSpray).activeInHierarchy());
+        for (const char* notHeld : {kRemote, kCrossbow, kShotgun}) {
+            EXPECT_FALSE(at(notHeld).activeInHierarchy()) << notHeld;
+        }
+        button.setActive(false);
+    }
+}
+
+TEST_F(DayEnd, ACaptureInAHidingPlaceGivesTheNextDayItsItemButtonsBack) {
+    struct Capture {
+        const char* place;
+        void (*caught)(DayEnd&);
+    };
+    const Capture captures[] = {
+        // Found in the coffin: the enemy's catch ends the day the ordinary way.
+        {"PlayerControls/CoffinButton1",
+         [](DayEnd& t) {
+             auto& day = *t.at("GameController").getComponent<game::endDay>();
+             day.startSequence(day.EndDay());
+             t.runFor(kThroughTheEndOfDay);
+         }},
+        // Found under a bed: the under-bed sequence, on the enemy.
+        {"PlayerControls/BedButtons/BedButton2",
+         [](DayEnd& t) {
+             auto& under = *t.at("GameController").getComponent<game::playerCaughtUnderBed>();
+             t.enemy().startSequence(under.EndDayUnderBed());
+             t.runFor(kThroughTheEndOfDay);
+         }},
+    };
+    for (const Capture& c : captures) {
+        SCOPED_TRACE(c.place);
+        GameObject& button = at(c.place);
+        button.setActive(true);
+        frame();
+        button.getComponent<game::hideButtonBase>()->ToggleHide();
+        frame();
+        for (const char* holder : kHolders) {
+            ASSERT_FALSE(at(holder).activeSelf()) << holder;
+        }
+        c.caught(*this);
+        for (const char* holder : kHolders) {
+            EXPECT_TRUE(at(holder).activeSelf()) << holder;
+        }
+        EXPECT_FALSE(button.activeSelf()) << "the hiding place's button is put away";
+        runFor(25); // the next day's wake-up
+    }
 }
 
 } // namespace

@@ -157,7 +157,7 @@ public:
         if (carried) {
             inv().*carried = true;
             at(std::string("Player/Hands/") + hand).setActive(true);
-            at("PlayerControls/DropObjectButton").setActive(true);
+            at("PlayerControls/DropButtonHolder/DropObjectButton").setActive(true);
         }
         lookAt(at(target));
         at("PlayerControls/PickUpButton").getComponent<game::SeeObjects>()->PickUpButton();
@@ -219,7 +219,7 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
              EXPECT_TRUE(t.shown("AtticNorth/Guillotine/MelonInPlace"));
              EXPECT_FALSE(t.inv().havemelon);
              EXPECT_FALSE(t.shown("Player/Hands/melon"));
-             EXPECT_FALSE(t.shown("PlayerControls/DropObjectButton"));
+             EXPECT_FALSE(t.shown("PlayerControls/DropButtonHolder/DropObjectButton"));
          }},
         {"the boiler's screw plate, with the screwdriver", "BoilerRoom/ScrewPlate/Screw2",
          &I::havescrewdriver, "screwdriver",

@@ -47,7 +47,7 @@ EnemyAIVexa& enemy(House& h) {
 void loadGun(House& h) {
     gun(h).SeeRay1 = h.skyRay().handle();
     h.get<game::PickUp>("Player/Head/CameraPivot/Main Camera/PickUpRay").oldShotgunLoaded = true;
-    h.at("PlayerControls/ShootButton").setActive(true);
+    h.at("PlayerControls/ShootButtonHolder/ShootButton").setActive(true);
     h.at("Player/Hands/oldShotgun").setActive(true);
 }
 
@@ -72,13 +72,13 @@ TEST(Shotgun, FiresWhateverTheRayFindsAndReachesThirteenUnits) {
             body = h.target(c.distance, "Untagged", true).getComponent<engine::Rigidbody>();
         }
         h.world->service<engine::PhysicsWorld>().syncTransforms();
-        h.get<game::shootGunButton>("PlayerControls/ShootButton").TaskOnClick();
+        h.get<game::shootGunButton>("PlayerControls/ShootButtonHolder/ShootButton").TaskOnClick();
         h.frame();
         EXPECT_FALSE(gun(h).shooting);
         // The shot itself, hit or miss.
         EXPECT_TRUE(h.get<engine::Animation>("Player/Hands/oldShotgun").isPlaying("Shoot"));
         EXPECT_TRUE(h.get<engine::Animation>("Player/Head/CameraPivot").isPlaying("shootGun"));
-        EXPECT_FALSE(h.at("PlayerControls/ShootButton").activeSelf());
+        EXPECT_FALSE(h.at("PlayerControls/ShootButtonHolder/ShootButton").activeSelf());
         EXPECT_FALSE(
             h.get<game::PickUp>("Player/Head/CameraPivot/Main Camera/PickUpRay").oldShotgunLoaded);
         EXPECT_TRUE(h.exists("ShotNoise(Clone)"));
@@ -178,7 +178,7 @@ TEST(Shotgun, TheGasCanGoesOffOnce) {
     // Shot again: the can is spent.
     blast.setActive(false);
     look.setEnabled(true);
-    h.at("PlayerControls/ShootButton").setActive(true);
+    h.at("PlayerControls/ShootButtonHolder/ShootButton").setActive(true);
     gun(h).shooting = true;
     h.frame();
     EXPECT_FALSE(blast.activeSelf());

@@ -33,9 +33,9 @@ EnemyAIVexa& enemy(House& h) {
 
 TEST(PepperSpray, FiveChargesOfOneSecondThenTheEmptyHint) {
     House h;
-    h.at("PlayerControls/SprayButton").setActive(true);
+    h.at("PlayerControls/RemoteAndSprayButtonParent/SprayButton").setActive(true);
     h.frame(); // the button's holder starts
-    auto& spray = h.get<game::sprayPepper>("PlayerControls/SprayButton");
+    auto& spray = h.get<game::sprayPepper>("PlayerControls/RemoteAndSprayButtonParent/SprayButton");
     auto& counter = h.get<game::checkSprayCounter>("GameController");
     engine::GameObject& effect = h.at("Player/Hands/SprayParticle");
     engine::GameObject& hint = h.at("PlayerControls/ItemHints/SprayEmptyText");
@@ -102,9 +102,9 @@ TEST(PepperSpray, TheSprayReachesTheEnemyInFrontOfThePlayer) {
     h.at("VexaParent").transform().setPosition({11.5f, 0, 6});
     h.run(0.3);
     h.at("Player/Hands/pepperspray").setActive(true);
-    h.at("PlayerControls/SprayButton").setActive(true);
+    h.at("PlayerControls/RemoteAndSprayButtonParent/SprayButton").setActive(true);
     h.frame();
-    h.get<game::sprayPepper>("PlayerControls/SprayButton").SprayPepperClick();
+    h.get<game::sprayPepper>("PlayerControls/RemoteAndSprayButtonParent/SprayButton").SprayPepperClick();
     h.run(0.9);
     EXPECT_TRUE(enemy(h).hitByPepper);
 }
@@ -117,7 +117,7 @@ TEST(Remote, TheLockOpensOnlyFromItsVolumeAndOnce) {
         bool opens, hint;
     };
     House h;
-    auto& remote = h.get<game::UseRemote>("PlayerControls/UseRemoteButton");
+    auto& remote = h.get<game::UseRemote>("PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton");
     auto& zone = h.get<game::remoteLocktrigger>("Nursery/RemoteLockTrigger");
     engine::GameObject& hint = h.at("PlayerControls/ItemHints/NeedToGetCloserText");
     auto& text = h.get<game::remoteTextScript>("PlayerControls/ItemHints/RemoteText");
