@@ -659,13 +659,16 @@ TEST_F(ShippedScene, LeavingAnyZoneGivesItsExitWithinAFrameWhileTheEnemyHunts) {
     // is behind its doors, the guillotine's volume lies on its block, the living room
     // painting's knock volume over the sofa, the car's button guard fills the garage round
     // the car, the crow's arrow volume fills its cage, the well's landing sound waits at the
-    // bottom of its shaft and the reset floor's catch volume lies far below the house.
+    // bottom of its shaft and the reset floor's catch volume lies far below the house. The walk
+    // out of the second small painting's knock volume in the upper hall knocks it down, and it
+    // lies across the level path along the wall out of the third one's.
     const std::vector<std::string> unwalkable = {
         "AtticNorth/Guillotine/GiljotinTrigger",
         "Bedroom1/Wardrobe/GardeTrigger",
         "CrowCage/CageArrowVolume",
         "FallTimers/FallTimerAttic",
         "FallTimers/FallTimerWell",
+        "FurnitureKnocks/LitenTavla3Knock",
         "Garage/CarButtonGuard",
         "Laundry/Sauna/BastuTrigger",
         "NoisyObjects/TavlaVRKnock",
