@@ -63,13 +63,14 @@ inline std::vector<ComparedName> comparedNames() {
 }
 
 // Compared in code for features that are not built yet, so no scene holds them: no door of the
-// house starts as an unlocked small door or a barred sauna door, the thrown lure objects come
+// house starts as a barred sauna door, the thrown lure objects come
 // with the items, and the cage's bolts and door take their tags when the cage shuts on the
 // player. Each comes off this list in the change that puts it into a scene; the check fails on a
 // listed name that a scene holds, so the list cannot go stale.
-inline constexpr std::array<std::string_view, 6> kExpectedMissing{
-    game::doortags::kSmallClosed, game::doortags::kSaunaLocked, game::kNoiseObjectTag,
-    game::itemtags::sprint1,      game::itemtags::sprint2,      game::itemtags::prisondoorlocked,
+inline constexpr std::array<std::string_view, 5> kExpectedMissing{
+    game::doortags::kSaunaLocked,     game::kNoiseObjectTag,
+    game::itemtags::sprint1,          game::itemtags::sprint2,
+    game::itemtags::prisondoorlocked,
 };
 
 inline bool expectedMissing(std::string_view value) {

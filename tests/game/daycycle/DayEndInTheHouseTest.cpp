@@ -3,13 +3,16 @@
 // puts back. Run on the real game controller, player and enemy after the day-1 wake-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Runtime.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,8 +22,11 @@
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
+#include "game/daycycle/resetDay.h"
 #include "game/enemies/EnemyAIVexa.h"
 #include "game/house/PrisonCage.h"
+#include "game/house/openDoors.h"
+#include "game/player/CameraFollowExample.h"
 #include "game/player/HidingSpots.h"
 #include "tests/game/common/WakeUp.h"
 
@@ -212,6 +218,84 @@ TEST_F(DayEnd, ACaptureInAHidingPlaceGivesTheNextDayItsItemButtonsBack) {
         }
         EXPECT_FALSE(button.activeSelf()) << "the hiding place's button is put away";
         runFor(25); // the next day's wake-up
+    }
+}
+
+// Every door, drawer and cupboard of the reset's table is in the house; opened, the end of the day
+// closes each with its clip, and its script gives it back its closed tag.
+TEST_F(DayEnd, TheEndOfDayClosesEveryDoorDrawerAndCupboardOfItsTable) {
+    auto& reset = *at("GameController").getComponent<game::resetDay>();
+    struct Shut {
+        GameObject* object;
+        engine::Vec3 where;
+    };
+    std::vector<Shut> shut;
+    for (const game::resetDay::Row& row : game::resetDay::table()) {
+        GameObject* o = (reset.*row.object).get();
+        ASSERT_NE(o, nullptr) << row.field;
+        shut.push_back({o, o->transform().position()});
+        std::string open(row.clip);
+        open.replace(open.find("Close"), 5, "Open");
+        o->getComponent<engine::Animation>()->play(open);
+    }
+    runFor(1.5);
+    for (const Shut& s : shut) {
+        EXPECT_FALSE(s.object->tag().ends_with("losed")) << s.object->name() << " opened";
+        EXPECT_GT(glm::distance(s.object->transform().position(), s.where), 0.2f)
+            << s.object->name() << " moved out";
+    }
+    blownUp();
+    runFor(1.5);
+    for (const Shut& s : shut) {
+        EXPECT_TRUE(s.object->tag().ends_with("losed"))
+            << s.object->name() << ": " << s.object->tag();
+        EXPECT_LT(glm::distance(s.object->transform().position(), s.where), 0.01f)
+            << s.object->name() << " is back in place";
+    }
+}
+
+// The new cupboards and drawers answer the use button like the kitchen's first ones, for a player
+// standing before one and looking at it.
+TEST_F(DayEnd, TheUseButtonOpensTheNewCupboardsAndDrawers) {
+    struct Look {
+        const char* door;
+        engine::Vec3 stand;
+        const char* openTag;
+    };
+    const Look looks[] = {
+        {"Kitchen/UpperCupboardDoor2Hinge/UpperCupboardDoor2",
+         {19.5f, 1.45f, 14.4f},
+         "kitchenDoor1Open"},
+        {"Kitchen/LowerCupboardDoor1Hinge/LowerCupboardDoor1",
+         {18.5f, 1.45f, 14.4f},
+         "kitchenDoor1Open"},
+        {"Kitchen/CounterDrawer3Slide/CounterDrawer3", {21, 1.45f, 14.3f}, "loda2Open"},
+        {"Study/DeskDrawer1Slide/DeskDrawer1", {4.5f, 1.45f, 2.1f}, "loda2Open"},
+        {"Bedroom2/NightstandDrawer1Slide/NightstandDrawer1", {3.3f, 5.15f, 1.7f}, "loda1Open"},
+        {"Hall/HallTableDrawerSlide/HallTableDrawer", {10.3f, 1.45f, 5}, "loda1Open"},
+        {"Garage/WorkbenchDrawer1Slide/WorkbenchDrawer1", {30.1f, 1.45f, 7.25f}, "loda2Open"},
+    };
+    auto& use = *at("Player/Head/CameraPivot/Main Camera/DoorRay").getComponent<game::openDoors>();
+    auto& look =
+        *at("Player/Head/CameraPivot/Main Camera").getComponent<game::CameraFollowExample>();
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.door);
+        GameObject& player = at("Player");
+        player.transform().setPosition(l.stand);
+        world->service<engine::PhysicsWorld>().syncTransforms();
+        frame();
+        // Turned and looking down at the middle of its front.
+        const engine::Vec3 eye =
+            at("Player/Head/CameraPivot/Main Camera/DoorRay").transform().position();
+        const engine::Vec3 to = at(l.door).getComponent<engine::Collider>()->bounds().center - eye;
+        const float yaw = glm::degrees(std::atan2(to.x, to.z));
+        player.transform().setRotation(engine::eulerToQuat({0, yaw, 0}));
+        look.rotationx = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+        runFor(0.3);
+        EXPECT_TRUE(at("PlayerControls/OpenDoorButton").activeSelf()) << "the use button shows";
+        use.openTheDoor = true;
+        runFor(1.2);
+        EXPECT_EQ(at(l.door).tag(), l.openTag);
     }
 }
 
