@@ -105,8 +105,7 @@ TEST(ComparedNames, ASceneSetHoldingEveryNameButTheExpectedMissingPasses) {
     f.writeScene({});
     const CheckRun r = runCheck(f.assets());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("expected missing: smalldoorClosed, bastudoorLocked"),
-              std::string::npos)
+    EXPECT_NE(r.output.find("expected missing: bastudoorLocked, noiseobject"), std::string::npos)
         << r.output;
 }
 
@@ -126,7 +125,7 @@ TEST(ComparedNames, ANameThatNoSceneHoldsFailsTheCheckAndIsNamed) {
         EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("is compared in code and held by no scene"), std::string::npos)
             << r.output;
-        EXPECT_EQ(r.output.find("\"smalldoorClosed\""), std::string::npos)
+        EXPECT_EQ(r.output.find("\"bastudoorLocked\""), std::string::npos)
             << "an expected-missing name is no failure\n"
             << r.output;
     }
@@ -138,7 +137,7 @@ TEST(ComparedNames, AnExpectedMissingNameThatASceneHoldsFailsUntilItLeavesTheLis
         const char* line;
     };
     const Case cases[] = {
-        {"smalldoorClosed", "FAIL  tag \"smalldoorClosed\" (game/common/DoorTags.h) is held"},
+        {"bastudoorLocked", "FAIL  tag \"bastudoorLocked\" (game/common/DoorTags.h) is held"},
         {"noiseobject", "FAIL  tag \"noiseobject\" (game/common/NoiseTarget.h) is held"},
     };
     for (const Case& c : cases) {
