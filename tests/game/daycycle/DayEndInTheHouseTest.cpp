@@ -272,7 +272,7 @@ TEST_F(DayEnd, TheUseButtonOpensTheNewCupboardsAndDrawers) {
         {"Kitchen/CounterDrawer3Slide/CounterDrawer3", {21, 1.45f, 14.3f}, "loda2Open"},
         {"Study/DeskDrawer1Slide/DeskDrawer1", {4.5f, 1.45f, 2.1f}, "loda2Open"},
         {"Bedroom2/NightstandDrawer1Slide/NightstandDrawer1", {3.3f, 5.15f, 1.7f}, "loda1Open"},
-        {"Hall/HallTableDrawerSlide/HallTableDrawer", {10.3f, 1.45f, 5}, "loda1Open"},
+        {"Garage/WorkbenchDrawer0Slide/WorkbenchDrawer0", {30.1f, 1.45f, 6.45f}, "loda1Open"},
         {"Garage/WorkbenchDrawer1Slide/WorkbenchDrawer1", {30.1f, 1.45f, 7.25f}, "loda2Open"},
     };
     auto& use = *at("Player/Head/CameraPivot/Main Camera/DoorRay").getComponent<game::openDoors>();
