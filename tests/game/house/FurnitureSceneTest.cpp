@@ -69,6 +69,7 @@ TEST(FurnitureInTheHouse, EveryItemKnockedDownIsBackAtItsHomePoseAfterTheResetWi
         EXPECT_LT(glm::distance(o->transform().position(), row.home->position()), 0.01f)
             << "stands at its home point";
         if (kFallsWhenLetGo.count(row.name)) {
+            ASSERT_NE(o->getComponent<Rigidbody>(), nullptr);
             o->getComponent<Rigidbody>()->setKinematic(false);
         } else {
             // As a fall leaves it: somewhere on the floor, tipped over, marked fallen.
@@ -101,7 +102,9 @@ TEST(FurnitureInTheHouse, EveryItemKnockedDownIsBackAtItsHomePoseAfterTheResetWi
 
     // The copies are fresh: let go again, they fall again and are marked fallen again.
     for (const std::string& name : kFallsWhenLetGo) {
-        w.find(name)->getComponent<Rigidbody>()->setKinematic(false);
+        Rigidbody* body = w.find(name)->getComponent<Rigidbody>();
+        ASSERT_NE(body, nullptr) << name;
+        body->setKinematic(false);
     }
     run(w, 9);
     for (const std::string& name : kFallsWhenLetGo) {
