@@ -200,6 +200,9 @@ TEST_F(DayEnd, ACaptureInAHidingPlaceGivesTheNextDayItsItemButtonsBack) {
              auto& under = *t.at("GameController").getComponent<game::playerCaughtUnderBed>();
              t.enemy().startSequence(under.EndDayUnderBed());
              t.runFor(kThroughTheEndOfDay);
+             EXPECT_FALSE(t.at("Bedroom2/Bed2/UnderBed2").activeSelf()) << "the view is put away";
+             const engine::Vec3 turned = t.at("VexaSenses/BedEyes2").transform().localEulerAngles();
+             EXPECT_NEAR(turned.y, 90, 0.01) << "the bed's eyes are turned back";
          }},
     };
     for (const Capture& c : captures) {
@@ -217,6 +220,7 @@ TEST_F(DayEnd, ACaptureInAHidingPlaceGivesTheNextDayItsItemButtonsBack) {
             EXPECT_TRUE(at(holder).activeSelf()) << holder;
         }
         EXPECT_FALSE(button.activeSelf()) << "the hiding place's button is put away";
+        EXPECT_FALSE(button.getComponent<game::hideButtonBase>()->PlayerHiding);
         runFor(25); // the next day's wake-up
     }
 }
