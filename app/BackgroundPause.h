@@ -1,7 +1,9 @@
 #pragma once
-// Off the screen the game holds still: when the window loses the focus or the app goes to the
-// background, game time stops (time scale 0) and every sound holds; coming back restarts both as
-// they were, so a pause of the game's own stays a pause.
+// Off the screen the game holds still: when the window loses the focus, the app goes to the
+// background or a full-screen ad covers the game (a phone's ad takes the screen the same way),
+// game time stops (time scale 0) and every sound holds; coming back restarts both as they were, so
+// a pause of the game's own stays a pause. A pace the game sets while held (leaving for the menu
+// under an ad) is the pace it comes back to.
 #include "engine/core/Service.h"
 
 namespace engine {

@@ -55,6 +55,8 @@ public:
     // Forgets an ad; no event of it comes any more.
     virtual void destroy(AdId ad) = 0;
     virtual bool isLoaded(AdId ad) const = 0;
+    // A full-screen ad is on screen: the player cannot see or touch the game behind it.
+    virtual bool showing() const = 0;
 };
 
 class StandInAds : public Advertising {
@@ -81,7 +83,7 @@ public:
     void failNextShows(int count, std::string reason);
     // Closes the shown ad as its close button does.
     void closeShowing();
-    bool showing() const { return showing_ != 0; }
+    bool showing() const override { return showing_ != 0; }
     AdId showingAd() const { return showing_; }
     // Every call, in order ("load interstitial A personalised", "show 3", ...).
     const std::vector<std::string>& calls() const { return calls_; }

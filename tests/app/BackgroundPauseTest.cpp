@@ -1,5 +1,6 @@
 // Off the screen the game holds still: the input's background and foreground (what the window's
-// focus changes, the phone's app switch and the scenario's commands feed) hold and resume it.
+// focus changes, the phone's app switch and the scenario's commands feed) hold and resume it, and
+// so does a full-screen ad from its show to its close.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
+#include "game/shell/Advertising.h"
 
 using namespace engine;
 
@@ -86,4 +88,38 @@ TEST_F(Away, FocusLostAndRegainedWithinOneFrameEndsOnScreen) {
     frames(2);
     EXPECT_EQ(world->time().timeScale, 1);
     EXPECT_FALSE(audio.paused());
+}
+
+TEST_F(Away, AFullScreenAdHoldsTheGameFromItsShowToItsClose) {
+    auto& ads = world->service<game::StandInAds>();
+    const game::AdId ad = ads.load(game::AdNetwork::A, game::AdKind::Interstitial, "", {});
+    frames(2);
+    ads.show(ad);
+    frames(1);
+    const double heldAt = world->time().time;
+    frames(20);
+    EXPECT_EQ(world->time().time, heldAt) << "nothing moves behind the ad";
+    EXPECT_TRUE(audio.paused());
+
+    ads.closeShowing();
+    frames(1);
+    EXPECT_EQ(world->time().timeScale, 1);
+    EXPECT_FALSE(audio.paused());
+    frames(10);
+    EXPECT_GT(world->time().time, heldAt);
+}
+
+TEST_F(Away, APaceTheGameSetsUnderAnAdIsThePaceAfterIt) {
+    auto& ads = world->service<game::StandInAds>();
+    const game::AdId ad = ads.load(game::AdNetwork::A, game::AdKind::Interstitial, "", {});
+    frames(2);
+    world->time().timeScale = 0; // the in-game option menu is open
+    ads.show(ad);                // leaving it for the menu shows an ad...
+    frames(2);
+    world->time().timeScale = 1; // ...and sets the menu's pace under it
+    frames(3);
+    EXPECT_EQ(world->time().timeScale, 0) << "still held while the ad shows";
+    ads.closeShowing();
+    frames(1);
+    EXPECT_EQ(world->time().timeScale, 1) << "the menu does not come back paused";
 }

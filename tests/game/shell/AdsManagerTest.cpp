@@ -199,7 +199,10 @@ TEST_F(AdsManagerTest, APracticeGameRequestsAt30sShowsAt41sAndThenEvery41s) {
     const double start = w->time().time;
     std::vector<std::pair<double, std::string>> seen; // the manager's network-A calls
     size_t known = ads.calls().size();
-    while (w->time().time < start + 90) {
+    int framesShown = 0, shows = 0;
+    double shownAt = 0;
+    // The player closes the first ad a second after it shows; the second is still up at the end.
+    while (w->time().time < start + 90 && !(shows == 2 && framesShown == 20)) {
         w->frame(0.05);
         for (; known < ads.calls().size(); ++known) {
             const std::string& c = ads.calls()[known];
@@ -207,8 +210,21 @@ TEST_F(AdsManagerTest, APracticeGameRequestsAt30sShowsAt41sAndThenEvery41s) {
                 seen.emplace_back(w->time().time - start, c);
             }
         }
-        if (ads.showing() && w->time().time - start > 50 && w->time().time - start < 60) {
-            ads.closeShowing(); // the player closes the first one
+        if (!ads.showing()) {
+            framesShown = 0;
+            continue;
+        }
+        ++framesShown;
+        if (framesShown == 1) {
+            ++shows;
+        } else if (framesShown == 2) {
+            // The frame after the show still ran at the game's pace; from here on nothing moves.
+            shownAt = w->time().time;
+        } else if (framesShown == 20) {
+            EXPECT_DOUBLE_EQ(w->time().time, shownAt) << "the game ran on behind the ad";
+            if (shows == 1) {
+                ads.closeShowing();
+            }
         }
     }
     auto at = [&](const char* what, double when) {
