@@ -404,6 +404,41 @@ Signal musicCalm(Rng&) {
     return s;
 }
 
+Signal musicNightmare(Rng& rng) {
+    // The calm music's night turned bad: a low drone under slow chords a tritone apart, a detuned
+    // music box falling out of time over them and a heartbeat of a kick; loops.
+    constexpr double kBar = 5.0;
+    const double a2 = 110.0;
+    const std::array<std::array<double, 3>, 4> chords{{
+        {0, 3, 6},   // A diminished
+        {6, 9, 12},  // E-flat diminished, a tritone off
+        {-1, 3, 6},  // G-sharp against it
+        {1, 4, 7},   // B-flat minor, a semitone up
+    }};
+    const std::array<double, 16> melody{12, 11, 15, 6, 13, 12, 9, 18,
+                                        11, 15, 14, 6, 12, 13, 7, 0};
+    Signal s = silence(kBar * 4);
+    mix(s, pad(a2 * 0.5, kBar * 4), 0, 0.3);
+    for (size_t bar = 0; bar < chords.size(); ++bar) {
+        for (const double st : chords[bar]) {
+            mix(s, pad(note(a2, st), kBar), kBar * static_cast<double>(bar), 0.18);
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            const double at = kBar * static_cast<double>(bar) + 1.2 * static_cast<double>(k) +
+                              rng.range(0.0, 0.25);
+            mix(s, chime(note(a2 * 2.0, melody[bar * 4 + k] + rng.range(-0.3, 0.3)), 1.6), at,
+                0.16);
+        }
+        Signal beat = sweep(0.3, 70.0, 38.0);
+        decay(beat, 0.002, 0.09);
+        mix(s, beat, kBar * static_cast<double>(bar), 0.5);
+        mix(s, beat, kBar * static_cast<double>(bar) + 0.35, 0.35);
+    }
+    s.resize(samplesFor(kBar * 4));
+    lowpass(s, 2800.0);
+    return s;
+}
+
 Signal musicChase(Rng& rng) {
     // 150 beats per minute: driving bass eighths, kick, hats, a shrieking string tremolo on top.
     constexpr double kBeat = 60.0 / 150.0;
@@ -1191,6 +1226,7 @@ constexpr Recipe kRecipes[] = {
     {"uiClick", uiClick, 0.6},
     {"music_calm", musicCalm, 0.6},
     {"music_chase", musicChase, 0.7},
+    {"music_nightmare", musicNightmare, 0.6},
     {"ambienceHouse", ambienceHouse, 0.5},
     {"creak", creak},
     {"trapRelease", trapRelease},

@@ -1,0 +1,187 @@
+// The game start and the days after it in the shipped house: what the stored difficulty and
+// options switch on (the creaking floors, which the enemy hears, the practice message, the
+// nightmare's blood and music, the centre dot and the joystick's pictures), the practice ad
+// notice, and what the wake-ups of days 2 and 4 put on the screen and the bed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
+#include "game/daycycle/playerCaught.h"
+#include "game/daycycle/startNewDay.h"
+#include "game/enemies/EnemyAIVexa.h"
+#include "tests/game/common/WakeUp.h"
+
+namespace {
+
+using engine::GameObject;
+using Settings = std::vector<std::pair<const char*, int>>;
+
+constexpr double kFrame = 0.02;
+
+GameObject& at(engine::World& world, const char* path) {
+    GameObject* o = world.findByPath(path);
+    if (!o) {
+        throw std::runtime_error(std::string("no ") + path);
+    }
+    return *o;
+}
+
+// The house once awake, started from the settings given (as `awakeHouse`, from a list kept in a
+// table).
+std::unique_ptr<engine::World> house(uint64_t seed, const Settings& settings) {
+    auto world = vexa::makeWorld({vexa::defaultAssetRoot().string(), seed, true, nullptr});
+    world->log().setStderrEnabled(false);
+    auto& stored = world->addService<engine::MemorySettings>();
+    world->exposeServiceAs<engine::Settings>(stored);
+    for (const auto& [key, value] : settings) {
+        stored.setInt(key, value);
+    }
+    std::vector<std::string> errors;
+    if (!world->loadSceneNow("Scene", &errors)) {
+        throw std::runtime_error("Scene did not load: " + errors.front());
+    }
+    if (!game_test::wakeUp(*world, kFrame)) {
+        throw std::runtime_error("the player did not wake up");
+    }
+    return world;
+}
+
+void runFor(engine::World& world, double seconds) {
+    const double until = world.time().time + seconds;
+    while (world.time().time < until - 1e-9) {
+        world.frame(kFrame);
+    }
+}
+
+struct StartCase {
+    const char* name;
+    Settings settings;
+    bool creaking, creakingExtreme, practiceMessage, nightmare, music, nightmareMusic;
+};
+
+TEST(GameStartInTheHouse, TheStoredDifficultyAndOptionsSwitchOnTheirPartsOfTheHouse) {
+    const StartCase cases[] = {
+        {"normal", {{"DiffData", 0}}, true, false, false, false, true, false},
+        {"easy: no creaking floor", {{"DiffData", 1}}, false, false, false, false, true, false},
+        {"extreme: the extreme floors only",
+         {{"DiffData", 3}},
+         false,
+         true,
+         false,
+         false,
+         true,
+         false},
+        {"practice", {{"DiffData", 4}}, true, false, true, false, true, false},
+        {"nightmare: blood and its own music",
+         {{"DiffData", 0}, {"NightMareOnOff", 1}},
+         true,
+         false,
+         false,
+         true,
+         false,
+         true},
+        {"music off",
+         {{"DiffData", 0}, {"musikOnOff", 1}},
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = house(2, c.settings);
+        engine::World& w = *world;
+        EXPECT_EQ(at(w, "KnarrandeGolv").activeSelf(), c.creaking);
+        EXPECT_EQ(at(w, "KnarrandeGolvExtreme").activeSelf(), c.creakingExtreme);
+        EXPECT_EQ(at(w, "PlayerControls/PracticeMessage").activeSelf(), c.practiceMessage);
+        EXPECT_EQ(at(w, "BloodHanging").activeSelf(), c.nightmare);
+        EXPECT_EQ(at(w, "Rats").activeSelf(), c.nightmare);
+        EXPECT_EQ(at(w, "Atmosphere/Music").activeSelf(), c.music);
+        EXPECT_EQ(at(w, "Atmosphere/MusicNightmare").activeSelf(), c.nightmareMusic);
+        // Up from the bed: the centre dot and the pad at full strength, the ad notice not yet.
+        EXPECT_TRUE(at(w, "PlayerControls/MittPrick").activeSelf());
+        EXPECT_EQ(at(w, "PlayerControls/MovePad/Knob").getComponent<engine::Image>()->color.a, 1);
+        EXPECT_EQ(at(w, "PlayerControls/MovePad/Ring").getComponent<engine::Image>()->color.a, 1);
+        EXPECT_FALSE(at(w, "PlayerControls/AdComingNotice").activeSelf());
+        EXPECT_FALSE(at(w, "PlayerControls/HaveToLeaveText").activeSelf());
+        EXPECT_FALSE(at(w, "PlayerControls/BloodScreenDay4").activeSelf());
+        EXPECT_FALSE(at(w, "Bedroom1/Bed1/BloodOnBed").activeSelf());
+
+        // The kitchen's creaking boards (of either set) call the enemy to them.
+        auto& enemy = *at(w, "VexaParent").getComponent<game::EnemyAIVexa>();
+        enemy.setEnabled(false); // only her ears: where she walks plays no part here
+        runFor(w, 0.1);
+        ASSERT_FALSE(enemy.vexaHearObject);
+        at(w, "Player").transform().setPosition({20, 1.45, 9});
+        runFor(w, 0.3);
+        const bool creaks = c.creaking || c.creakingExtreme;
+        EXPECT_EQ(enemy.vexaHearObject, creaks);
+        EXPECT_EQ(w.find("TempNavObjects(Clone)") != nullptr, creaks);
+    }
+}
+
+// In practice the notice that an advertisement is coming shows from the counter's 30th second to
+// its 41st.
+TEST(GameStartInTheHouse, ThePracticeAdNoticeShowsBeforeEachAd) {
+    auto world = house(2, {{"DiffData", 4}});
+    auto& days = *at(*world, "GameController").getComponent<game::startNewDay>();
+    GameObject& notice = at(*world, "PlayerControls/AdComingNotice");
+    while (days.AdsTimer < game::startNewDay::kPracticeRequestAt) {
+        EXPECT_FALSE(notice.activeSelf());
+        world->frame(kFrame);
+    }
+    EXPECT_TRUE(notice.activeSelf());
+    while (days.AdsTimer != 0) {
+        EXPECT_TRUE(notice.activeSelf());
+        world->frame(kFrame);
+    }
+    EXPECT_FALSE(notice.activeSelf());
+}
+
+// Three days ended by a death each: day 2 wakes with the hint to get out, day 4 with blood over
+// the view and on the bed.
+TEST(GameStartInTheHouse, DayTwoWakesWithTheHintToLeaveAndDayFourWithBlood) {
+    auto world = house(3, {{"DiffData", 1}});
+    engine::World& w = *world;
+    auto& days = *at(w, "GameController").getComponent<game::startNewDay>();
+    auto& enemy = *at(w, "VexaParent").getComponent<game::EnemyAIVexa>();
+    GameObject& hint = at(w, "PlayerControls/HaveToLeaveText");
+    GameObject& screen = at(w, "PlayerControls/BloodScreenDay4");
+    GameObject& bed = at(w, "Bedroom1/Bed1/BloodOnBed");
+    for (int day = 2; day <= 4; ++day) {
+        SCOPED_TRACE(day);
+        at(w, "VexaParent").transform().setPosition({20, -3.7, 5});
+        at(w, "Player").getComponent<game::playerCaught>()->explodingPlayer = true;
+        bool hintShown = false;
+        // The end of day counts the next day; its wake-up ends with the enemy on again.
+        for (double t = 0; t < 60 && days.daysCounter < day; t += kFrame) {
+            w.frame(kFrame);
+        }
+        for (double t = 0; t < 60 && !enemy.enabled(); t += kFrame) {
+            hintShown = hintShown || hint.activeSelf();
+            w.frame(kFrame);
+        }
+        ASSERT_TRUE(enemy.enabled());
+        ASSERT_EQ(days.daysCounter, day);
+        EXPECT_EQ(hintShown || hint.activeSelf(), day == 2);
+        EXPECT_EQ(screen.activeSelf(), day == 4);
+        EXPECT_EQ(bed.activeSelf(), day == 4);
+        if (day == 2) {
+            runFor(w, 3.5);
+            EXPECT_FALSE(hint.activeSelf()) << "the hint hides itself";
+        }
+    }
+}
+
+} // namespace
