@@ -4,6 +4,7 @@
 // notice, and what the wake-ups of days 2 and 4 put on the screen and the bed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -62,53 +63,51 @@ void runFor(engine::World& world, double seconds) {
     }
 }
 
+// What the game start may switch on, by object path.
+constexpr const char* kCreaking = "KnarrandeGolv";
+constexpr const char* kCreakingExtreme = "KnarrandeGolvExtreme";
+constexpr const char* kPainting = "UpperHall/Tavla";
+constexpr const char* kPractice = "PlayerControls/PracticeMessage";
+constexpr const char* kBlood = "BloodHanging";
+constexpr const char* kRats = "Rats";
+constexpr const char* kMusic = "Atmosphere/Music";
+constexpr const char* kNightmareMusic = "Atmosphere/MusicNightmare";
+
 struct StartCase {
     const char* name;
     Settings settings;
-    bool creaking, creakingExtreme, practiceMessage, nightmare, music, nightmareMusic;
+    std::vector<std::string> on; // of the paths above; the others stay off
+    bool piecePlace;             // one of the painting piece's three places is on
 };
 
 TEST(GameStartInTheHouse, TheStoredDifficultyAndOptionsSwitchOnTheirPartsOfTheHouse) {
     const StartCase cases[] = {
-        {"normal", {{"DiffData", 0}}, true, false, false, false, true, false},
-        {"easy: no creaking floor", {{"DiffData", 1}}, false, false, false, false, true, false},
-        {"extreme: the extreme floors only",
-         {{"DiffData", 3}},
-         false,
-         true,
-         false,
-         false,
-         true,
-         false},
-        {"practice", {{"DiffData", 4}}, true, false, true, false, true, false},
-        {"nightmare: blood and its own music",
+        {"normal", {{"DiffData", 0}}, {kCreaking, kPainting, kMusic}, true},
+        {"easy: no creaking floor", {{"DiffData", 1}}, {kPainting, kMusic}, true},
+        {"hard: no painting", {{"DiffData", 2}}, {kCreaking, kMusic}, false},
+        {"extreme: the extreme floors only", {{"DiffData", 3}}, {kCreakingExtreme, kMusic}, false},
+        {"practice", {{"DiffData", 4}}, {kCreaking, kPainting, kPractice, kMusic}, true},
+        {"nightmare: blood, rats and their own music",
          {{"DiffData", 0}, {"NightMareOnOff", 1}},
-         true,
-         false,
-         false,
-         true,
-         false,
+         {kCreaking, kPainting, kBlood, kRats, kNightmareMusic},
          true},
-        {"music off",
-         {{"DiffData", 0}, {"musikOnOff", 1}},
-         true,
-         false,
-         false,
-         false,
-         false,
-         false},
+        {"music off", {{"DiffData", 0}, {"musikOnOff", 1}}, {kCreaking, kPainting}, true},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto world = house(2, c.settings);
         engine::World& w = *world;
-        EXPECT_EQ(at(w, "KnarrandeGolv").activeSelf(), c.creaking);
-        EXPECT_EQ(at(w, "KnarrandeGolvExtreme").activeSelf(), c.creakingExtreme);
-        EXPECT_EQ(at(w, "PlayerControls/PracticeMessage").activeSelf(), c.practiceMessage);
-        EXPECT_EQ(at(w, "BloodHanging").activeSelf(), c.nightmare);
-        EXPECT_EQ(at(w, "Rats").activeSelf(), c.nightmare);
-        EXPECT_EQ(at(w, "Atmosphere/Music").activeSelf(), c.music);
-        EXPECT_EQ(at(w, "Atmosphere/MusicNightmare").activeSelf(), c.nightmareMusic);
+        for (const char* path : {kCreaking, kCreakingExtreme, kPainting, kPractice, kBlood, kRats,
+                                 kMusic, kNightmareMusic}) {
+            const bool on = std::find(c.on.begin(), c.on.end(), path) != c.on.end();
+            EXPECT_EQ(at(w, path).activeSelf(), on) << path;
+        }
+        int places = 0;
+        for (const char* place :
+             {"UpperHall/TavelBitPlace1", "UpperHall/TavelBitPlace2", "UpperHall/TavelBitPlace3"}) {
+            places += at(w, place).activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(places, c.piecePlace ? 1 : 0);
         // Up from the bed: the centre dot and the pad at full strength, the ad notice not yet.
         EXPECT_TRUE(at(w, "PlayerControls/MittPrick").activeSelf());
         EXPECT_EQ(at(w, "PlayerControls/MovePad/Knob").getComponent<engine::Image>()->color.a, 1);
@@ -125,7 +124,7 @@ TEST(GameStartInTheHouse, TheStoredDifficultyAndOptionsSwitchOnTheirPartsOfTheHo
         ASSERT_FALSE(enemy.vexaHearObject);
         at(w, "Player").transform().setPosition({20, 1.45, 9});
         runFor(w, 0.3);
-        const bool creaks = c.creaking || c.creakingExtreme;
+        const bool creaks = at(w, kCreaking).activeSelf() || at(w, kCreakingExtreme).activeSelf();
         EXPECT_EQ(enemy.vexaHearObject, creaks);
         EXPECT_EQ(w.find("TempNavObjects(Clone)") != nullptr, creaks);
     }

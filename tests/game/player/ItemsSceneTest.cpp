@@ -297,7 +297,7 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
              EXPECT_TRUE(t.inv().havebirdSeed);
              EXPECT_TRUE(t.at("CrowCage/Crow").getComponent<game::CrowControl>()->CrowStartEat);
          }},
-        {"the painting frame, its pieces missing", "UpperHall/Tavla", nullptr, nullptr,
+        {"the painting frame, its pieces missing", "UpperHall/Tavla/Board", nullptr, nullptr,
          [](ItemsInScene& t) {
              EXPECT_TRUE(t.shown("PlayerControls/ItemHints/missinTavelbitarText"));
              EXPECT_FALSE(t.ray().pickUp);
@@ -323,8 +323,8 @@ TEST_F(ItemsInScene, EachTargetOfTheHouseActsWithItsItem) {
              EXPECT_FALSE(t.inv().havemeat);
          },
          [](ItemsInScene& t) { t.at("AtticWest/SpiderNestArea/Spider").setActive(false); }},
-        {"the painting frame while a hint runs: its hint keeps the running time", "UpperHall/Tavla",
-         nullptr, nullptr,
+        {"the painting frame while a hint runs: its hint keeps the running time",
+         "UpperHall/Tavla/Board", nullptr, nullptr,
          [](ItemsInScene& t) {
              EXPECT_TRUE(t.shown("PlayerControls/ItemHints/missinTavelbitarText"));
              EXPECT_GT(t.ray().textTimer, 1.5f);
