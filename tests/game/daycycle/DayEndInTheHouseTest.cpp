@@ -258,6 +258,28 @@ TEST_F(DayEnd, TheEndOfDayClosesEveryDoorDrawerAndCupboardOfItsTable) {
     }
 }
 
+// A wardrobe door opens out into the room, not back into the wardrobe's body.
+TEST_F(DayEnd, TheWardrobeDoorsSwingOutIntoTheRoom) {
+    struct Wardrobe {
+        const char* door;
+        float roomSide; // +1: the room lies north of the door, -1: south
+    };
+    const Wardrobe wardrobes[] = {
+        {"Bedroom1/Wardrobe/Garde1Hinge/Garde1", 1},
+        {"Bedroom2/Garde2/Garde2Hinge/Garde2Door", -1},
+        {"Bedroom2/Garde3/Garde3Hinge/Garde3Door", -1},
+    };
+    for (const Wardrobe& w : wardrobes) {
+        SCOPED_TRACE(w.door);
+        GameObject& door = at(w.door);
+        const engine::Vec3 shut = door.transform().position();
+        door.getComponent<engine::Animation>()->play("Garde1Open_d1");
+        runFor(0.8);
+        const engine::Vec3 open = door.transform().position();
+        EXPECT_GT((open.z - shut.z) * w.roomSide, 0.8f);
+    }
+}
+
 // The new cupboards and drawers answer the use button like the kitchen's first ones, for a player
 // standing before one and looking at it.
 TEST_F(DayEnd, TheUseButtonOpensTheNewCupboardsAndDrawers) {
