@@ -1,7 +1,8 @@
 // The game start and the days after it in the shipped house: what the stored difficulty and
-// options switch on (the creaking floors, which the enemy hears, the practice message, the
-// nightmare's blood and music, the centre dot and the joystick's pictures), the practice ad
-// notice, and what the wake-ups of days 2 and 4 put on the screen and the bed.
+// options switch on (the creaking floors, which the enemy hears, the painting and its piece's
+// place, the practice message, the nightmare's blood and music, the centre dot and the joystick's
+// pictures), the item layout of each stored number, the practice ad notice, and what the wake-ups
+// of days 2 and 4 put on the screen and the bed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,9 +37,9 @@ GameObject& at(engine::World& world, const char* path) {
     return *o;
 }
 
-// The house once awake, started from the settings given (as `awakeHouse`, from a list kept in a
-// table).
-std::unique_ptr<engine::World> house(uint64_t seed, const Settings& settings) {
+// The house once awake (or after its first frame), started from the settings given (as
+// `awakeHouse`, from a list kept in a table).
+std::unique_ptr<engine::World> house(uint64_t seed, const Settings& settings, bool awake = true) {
     auto world = vexa::makeWorld({vexa::defaultAssetRoot().string(), seed, true, nullptr});
     world->log().setStderrEnabled(false);
     auto& stored = world->addService<engine::MemorySettings>();
@@ -50,8 +51,11 @@ std::unique_ptr<engine::World> house(uint64_t seed, const Settings& settings) {
     if (!world->loadSceneNow("Scene", &errors)) {
         throw std::runtime_error("Scene did not load: " + errors.front());
     }
-    if (!game_test::wakeUp(*world, kFrame)) {
+    if (awake && !game_test::wakeUp(*world, kFrame)) {
         throw std::runtime_error("the player did not wake up");
+    }
+    if (!awake) {
+        world->frame(kFrame); // the game start's first steps
     }
     return world;
 }
@@ -180,6 +184,57 @@ TEST(GameStartInTheHouse, DayTwoWakesWithTheHintToLeaveAndDayFourWithBlood) {
             runFor(w, 3.5);
             EXPECT_FALSE(hint.activeSelf()) << "the hint hides itself";
         }
+    }
+}
+
+// Each stored layout number shows its own layout's rows and no other's: the same eight items, each
+// once, wherever that layout puts them. A stored 0 shows the layout drawn and stores it; a number
+// outside 0 to 5 shows none and stays.
+TEST(GameStartInTheHouse, EachStoredLayoutShowsItsItemsAndNoOthers) {
+    const std::vector<std::string> items = {"kugg1",     "pepperspray", "remotecontrol",
+                                            "safekey",   "shotgunp1",   "shotgunp2",
+                                            "shotgunp3", "weaponkey"};
+    struct Case {
+        int stored;
+        int shown; // 0: the one drawn
+        int next;  // stored after; 0: the one drawn
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 2}, Case{2, 2, 3}, Case{3, 3, 4}, Case{4, 4, 5},
+                          Case{5, 5, 1}, Case{7, -1, 7}}) {
+        SCOPED_TRACE(c.stored);
+        auto world = house(5, {{"randomNR", c.stored}}, false);
+        auto& days = *at(*world, "GameController").getComponent<game::startNewDay>();
+        const int shown = c.shown == 0 ? static_cast<int>(days.RandomNR) : c.shown;
+        const int next = c.next == 0 ? shown : c.next;
+        using D = game::startNewDay;
+        const std::vector<std::vector<engine::Handle<GameObject> D::*>> rows = {
+            {&D::OP1, &D::OP1_2, &D::OP1_3, &D::OP1_4, &D::OP1_5, &D::OP1_6, &D::OP1_7, &D::OP1_8},
+            {&D::OP2, &D::OP2_2, &D::OP2_3, &D::OP2_4, &D::OP2_5, &D::OP2_6},
+            {&D::OP3, &D::OP3_2, &D::OP3_3, &D::OP3_4, &D::OP3_5, &D::OP3_6},
+            {&D::OP4, &D::OP4_2, &D::OP4_3, &D::OP4_4, &D::OP4_5, &D::OP4_6, &D::OP4_7},
+            {&D::OP5, &D::OP5_2, &D::OP5_3, &D::OP5_4, &D::OP5_5, &D::OP5_6, &D::OP5_7}};
+        std::vector<std::string> tags;
+        for (int layout = 1; layout <= 5; ++layout) {
+            for (const auto field : rows[static_cast<size_t>(layout - 1)]) {
+                const GameObject* row = (days.*field).get();
+                ASSERT_NE(row, nullptr) << "layout " << layout;
+                EXPECT_EQ(row->activeSelf(), layout == shown) << row->path();
+                if (layout != shown) {
+                    continue;
+                }
+                // A row is an item or a group of items lying in one room.
+                if (row->tag() != "Untagged") {
+                    tags.push_back(row->tag());
+                    continue;
+                }
+                for (const engine::Transform* item : row->transform().children()) {
+                    tags.push_back(item->gameObject().tag());
+                }
+            }
+        }
+        std::sort(tags.begin(), tags.end());
+        EXPECT_EQ(tags, shown > 0 ? items : std::vector<std::string>{});
+        EXPECT_EQ(world->service<engine::Settings>().getInt("randomNR"), next);
     }
 }
 
