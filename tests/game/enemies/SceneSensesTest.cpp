@@ -146,8 +146,8 @@ TEST(SensesInScene, APlayerUnderABedIsTakenByTheBedCheckAndNothingHangs) {
         engine::Handle<engine::Transform>(scene.at("Player/Head/CameraPivot/Main Camera").handle());
     e.bedtargetTemp1 =
         engine::Handle<engine::Transform>(scene.at("Bedroom1/Bed1/BedTarget1").handle());
-    e.bedCam1 = scene.at("VexaSenses/BedEyes1").handle();
-    auto& bedCam = scene.get<game::bedEyes>("VexaSenses/BedEyes1");
+    e.bedCam1 = scene.at("Bedroom1/Bed1/UnderBed1/View").handle();
+    auto& bedCam = scene.get<game::bedEyes>("Bedroom1/Bed1/UnderBed1/View");
 
     // She comes into bedroom 1 and sees the player by the bed.
     e.navComponent->warp({7.2f, 3.7f, 9.5f}); // out of reach
