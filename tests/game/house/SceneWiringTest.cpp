@@ -39,6 +39,23 @@ constexpr LeftEmpty kLeftEmpty[] = {
     {"AIfollow.LockerButtons", "the house has no lockers; nothing reads the field"},
     {"MomHead.ljudHolder", "the flying head's sound plays on its own object; nothing reads the field"},
     {"teddyFalls.player", "nothing reads it; the teddy's pass-through volume finds the player itself"},
+    {"endDay.playerStop", "the end of day looks the main camera up again as it runs"},
+    {"endDay.playerStopscript", "as its camera"},
+    {"playerCaughtUnderBed.playerStop", "the capture under a bed looks the main camera up as it runs"},
+    {"playerCaughtUnderBed.playerStopscript", "as its camera"},
+    {"CheckExitDoor.playerStop", "found when the exit door opens"},
+    {"CheckExitDoor.playerStopscript", "as its camera"},
+    {"bedEyes.playerStop", "found when the player first hides under that bed and its view comes on"},
+    {"bedEyes.playerStopscript", "the view from under a bed is fixed: it has no look control to stop"},
+    {"bedEyes2.playerStop", "as the first bed's"},
+    {"bedEyes2.playerStopscript", "as the first bed's"},
+    {"bedEyes3.playerStop", "as the first bed's"},
+    {"bedEyes3.playerStopscript", "as the first bed's"},
+    {"FPSControllerNEW.audio", "not used"},
+    {"FPSControllerNEW.rotateControll", "not used"},
+    {"FPSControllerNEW.rotateTouchPad", "may be empty: the look area turns the view, not a second pad"},
+    {"CameraFollowExample.RotateJoystick", "not used"},
+    {"SwipeScript.animationHolder", "nothing reads it; the swipe only logs its direction"},
 };
 // clang-format on
 
@@ -79,9 +96,9 @@ TEST(SceneWiring, EveryReferenceOfTheAwakeHouseIsSetOrListedWithItsReason) {
     for (const auto& [field, paths] : empty) {
         if (!listed.contains(field)) {
             ADD_FAILURE() << field << " is empty on " << *paths.begin()
-                          << (paths.size() > 1 ? " and " + std::to_string(paths.size() - 1) +
-                                                     " more"
-                                               : std::string());
+                          << (paths.size() > 1
+                                  ? " and " + std::to_string(paths.size() - 1) + " more"
+                                  : std::string());
         }
     }
     for (const LeftEmpty& l : kLeftEmpty) {
