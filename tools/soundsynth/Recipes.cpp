@@ -410,13 +410,12 @@ Signal musicNightmare(Rng& rng) {
     constexpr double kBar = 5.0;
     const double a2 = 110.0;
     const std::array<std::array<double, 3>, 4> chords{{
-        {0, 3, 6},   // A diminished
-        {6, 9, 12},  // E-flat diminished, a tritone off
-        {-1, 3, 6},  // G-sharp against it
-        {1, 4, 7},   // B-flat minor, a semitone up
+        {0, 3, 6},  // A diminished
+        {6, 9, 12}, // E-flat diminished, a tritone off
+        {-1, 3, 6}, // G-sharp against it
+        {1, 4, 7},  // B-flat minor, a semitone up
     }};
-    const std::array<double, 16> melody{12, 11, 15, 6, 13, 12, 9, 18,
-                                        11, 15, 14, 6, 12, 13, 7, 0};
+    const std::array<double, 16> melody{12, 11, 15, 6, 13, 12, 9, 18, 11, 15, 14, 6, 12, 13, 7, 0};
     Signal s = silence(kBar * 4);
     mix(s, pad(a2 * 0.5, kBar * 4), 0, 0.3);
     for (size_t bar = 0; bar < chords.size(); ++bar) {

@@ -201,7 +201,8 @@ TEST_F(DayEnd, ACaptureInAHidingPlaceGivesTheNextDayItsItemButtonsBack) {
              t.enemy().startSequence(under.EndDayUnderBed());
              t.runFor(kThroughTheEndOfDay);
              EXPECT_FALSE(t.at("Bedroom2/Bed2/UnderBed2").activeSelf()) << "the view is put away";
-             const engine::Vec3 turned = t.at("Bedroom2/Bed2/UnderBed2/View").transform().localEulerAngles();
+             const engine::Vec3 turned =
+                 t.at("Bedroom2/Bed2/UnderBed2/View").transform().localEulerAngles();
              EXPECT_NEAR(turned.y, 90, 0.01) << "the bed's eyes are turned back";
          }},
     };

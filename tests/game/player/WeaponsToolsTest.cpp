@@ -104,7 +104,8 @@ TEST(PepperSpray, TheSprayReachesTheEnemyInFrontOfThePlayer) {
     h.at("Player/Hands/pepperspray").setActive(true);
     h.at("PlayerControls/RemoteAndSprayButtonParent/SprayButton").setActive(true);
     h.frame();
-    h.get<game::sprayPepper>("PlayerControls/RemoteAndSprayButtonParent/SprayButton").SprayPepperClick();
+    h.get<game::sprayPepper>("PlayerControls/RemoteAndSprayButtonParent/SprayButton")
+        .SprayPepperClick();
     h.run(0.9);
     EXPECT_TRUE(enemy(h).hitByPepper);
 }
@@ -117,7 +118,8 @@ TEST(Remote, TheLockOpensOnlyFromItsVolumeAndOnce) {
         bool opens, hint;
     };
     House h;
-    auto& remote = h.get<game::UseRemote>("PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton");
+    auto& remote =
+        h.get<game::UseRemote>("PlayerControls/RemoteAndSprayButtonParent/UseRemoteButton");
     auto& zone = h.get<game::remoteLocktrigger>("Nursery/RemoteLockTrigger");
     engine::GameObject& hint = h.at("PlayerControls/ItemHints/NeedToGetCloserText");
     auto& text = h.get<game::remoteTextScript>("PlayerControls/ItemHints/RemoteText");
