@@ -18,9 +18,10 @@
 
 namespace game_test {
 
-inline std::unique_ptr<engine::World>
-awakeHouse(uint64_t seed, std::initializer_list<std::pair<const char*, int>> settings = {},
-           double dt = engine::Time::kFixedDeltaTime) {
+using StoredSettings = std::vector<std::pair<const char*, int>>;
+
+// The shipped house just loaded, before its first frame: the player still in bed.
+inline std::unique_ptr<engine::World> loadedHouse(uint64_t seed, const StoredSettings& settings) {
     auto world = vexa::makeWorld({vexa::defaultAssetRoot().string(), seed, true, nullptr});
     world->log().setStderrEnabled(false);
     auto& stored = world->addService<engine::MemorySettings>();
@@ -32,6 +33,13 @@ awakeHouse(uint64_t seed, std::initializer_list<std::pair<const char*, int>> set
     if (!world->loadSceneNow("Scene", &errors)) {
         throw std::runtime_error("Scene did not load: " + errors.front());
     }
+    return world;
+}
+
+inline std::unique_ptr<engine::World>
+awakeHouse(uint64_t seed, std::initializer_list<std::pair<const char*, int>> settings = {},
+           double dt = engine::Time::kFixedDeltaTime) {
+    auto world = loadedHouse(seed, StoredSettings(settings));
     if (!wakeUp(*world, dt)) {
         throw std::runtime_error("the player did not wake up");
     }

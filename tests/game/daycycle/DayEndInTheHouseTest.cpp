@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Runtime.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/common/SettingsKeys.h"
 #include "game/daycycle/endDay.h"
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/playerCaughtUnderBed.h"
@@ -28,7 +25,7 @@
 #include "game/house/openDoors.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/HidingSpots.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 namespace {
 
@@ -39,16 +36,9 @@ constexpr double kStep = 0.02;
 constexpr double kThroughTheEndOfDay = 7.5;
 
 struct DayEnd : ::testing::Test {
-    std::unique_ptr<engine::World> world = vexa::makeWorld({VEXA_ASSETS, 4, true, nullptr});
+    std::unique_ptr<engine::World> world = game_test::awakeHouse(4, {{"DiffData", 1}}, kStep);
 
     void SetUp() override {
-        world->log().setStderrEnabled(false);
-        auto& s = world->addService<engine::MemorySettings>();
-        world->exposeServiceAs<engine::Settings>(s);
-        s.setInt(game::keys::DiffData, 1);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->loadSceneNow("Scene", &errors)) << errors.front();
-        ASSERT_TRUE(game_test::wakeUp(*world, kStep));
         // Up in the attic's far corner: she plays no part here but to be reset.
         at("VexaParent").transform().setPosition({20, 9.5, 2});
         frame();

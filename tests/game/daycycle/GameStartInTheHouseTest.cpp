@@ -20,12 +20,12 @@
 #include "game/daycycle/playerCaught.h"
 #include "game/daycycle/startNewDay.h"
 #include "game/enemies/EnemyAIVexa.h"
-#include "tests/game/common/WakeUp.h"
+#include "tests/game/common/AwakeHouse.h"
 
 namespace {
 
 using engine::GameObject;
-using Settings = std::vector<std::pair<const char*, int>>;
+using Settings = game_test::StoredSettings;
 
 constexpr double kFrame = 0.02;
 
@@ -37,20 +37,9 @@ GameObject& at(engine::World& world, const char* path) {
     return *o;
 }
 
-// The house once awake (or after its first frame), started from the settings given (as
-// `awakeHouse`, from a list kept in a table).
+// The house once awake (or after its first frame), started from the settings given.
 std::unique_ptr<engine::World> house(uint64_t seed, const Settings& settings, bool awake = true) {
-    auto world = vexa::makeWorld({vexa::defaultAssetRoot().string(), seed, true, nullptr});
-    world->log().setStderrEnabled(false);
-    auto& stored = world->addService<engine::MemorySettings>();
-    world->exposeServiceAs<engine::Settings>(stored);
-    for (const auto& [key, value] : settings) {
-        stored.setInt(key, value);
-    }
-    std::vector<std::string> errors;
-    if (!world->loadSceneNow("Scene", &errors)) {
-        throw std::runtime_error("Scene did not load: " + errors.front());
-    }
+    auto world = game_test::loadedHouse(seed, settings);
     if (awake && !game_test::wakeUp(*world, kFrame)) {
         throw std::runtime_error("the player did not wake up");
     }
