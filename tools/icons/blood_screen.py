@@ -6,10 +6,10 @@ runs dripping down from the top, over a clear middle, so that the house stays pl
 """
 import math
 import random
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 W, H = 512, 288
 
@@ -52,17 +52,7 @@ def pixels():
 
 
 def png(data):
-    def chunk(tag, body):
-        c = struct.pack(">I", len(body)) + tag + body
-        return c + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(data, 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(W, H, data)
 
 
 def main():

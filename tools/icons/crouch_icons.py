@@ -6,10 +6,10 @@ crouchDown: a crouched figure on an amber disc, shown while the player crouches.
 The button's tint multiplies them, so they are drawn near white and opaque.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 SIZE = 128
 
@@ -73,17 +73,7 @@ def icon(parts, disc_rgba):
 
 
 def png(pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(pixels, 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(SIZE, SIZE, pixels)
 
 
 def main():

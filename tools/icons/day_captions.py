@@ -5,10 +5,10 @@ Each is a line of capitals in a plain stroke lettering, near white on a clear gr
 image's colour tints it and its alpha fades it (the day sequencer fades the image, not a text).
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 UNIT = 12  # pixels per grid step; a glyph is 4 x 6 steps
 STROKE = 5.0
@@ -94,13 +94,7 @@ def draw(text):
 
 
 def png(width, pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, HEIGHT, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
+    return rgba_png(width, HEIGHT, pixels)
 
 
 def main():

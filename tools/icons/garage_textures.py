@@ -8,9 +8,9 @@ carGetIn / carGetOut: a car's side view on a pale or an amber disc, with an arro
 """
 import math
 import random
-import struct
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 OUT = Path("assets/textures")
 
@@ -18,14 +18,7 @@ OUT = Path("assets/textures")
 def write_png(name, width, height, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4])
                    for y in range(height))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    (OUT / f"{name}.png").write_bytes(png)
+    (OUT / f"{name}.png").write_bytes(rgba_png(width, height, raw))
 
 
 def bricks(size=256):

@@ -8,10 +8,10 @@ Their translucency is in the pictures, so that the wake-up, which fades the knob
 both images to full alpha, leaves the pad as faint as it is meant to look.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 SIZE = 128
 PALE = (0.85, 0.9, 1.0)
@@ -45,17 +45,7 @@ def knob(r):
 
 
 def png(data):
-    def chunk(tag, body):
-        c = struct.pack(">I", len(body)) + tag + body
-        return c + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(data, 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(SIZE, SIZE, data)
 
 
 def main():

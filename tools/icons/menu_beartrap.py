@@ -5,10 +5,10 @@ menuTrapOpen: the trap seen from above, jaws spread flat with their teeth, a pan
 menuTrapClosed: the jaws snapped shut, teeth interlocked.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 W, H = 160, 112
 STEEL = (0.55, 0.56, 0.6)
@@ -62,13 +62,7 @@ def image(closed):
 
 
 def png(pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
+    return rgba_png(W, H, pixels)
 
 
 def main():

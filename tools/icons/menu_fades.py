@@ -7,30 +7,20 @@ menuTitleGlow: a soft blood-red glow behind the title, which dies away after the
 water, pipeWater: tileable ripples for the pond's surface and the water running from its pipe.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 
 def png(width, height, rgba):
-    def chunk(tag, body):
-        c = struct.pack(">I", len(body)) + tag + body
-        return c + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
-
     rows = []
     for y in range(height):
         row = bytearray([0])
         for x in range(width):
             row += bytes(max(0, min(255, int(round(v * 255)))) for v in rgba(x, y))
         rows.append(bytes(row))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(width, height, b"".join(rows))
 
 
 def plate(lit):

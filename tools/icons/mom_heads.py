@@ -5,10 +5,10 @@ momHeadR: an old woman's pale face turned to the right, momHeadL: the same turne
 The head swaps between them while it is on screen; the eyes and nose follow the turn.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 SIZE = 256
 
@@ -49,13 +49,7 @@ def face(turn):
 
 
 def png(pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
+    return rgba_png(SIZE, SIZE, pixels)
 
 
 def main():

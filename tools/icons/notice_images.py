@@ -6,10 +6,10 @@ One notice per difficulty after an arrow, the car, the sauna or the freeze trap,
 difficulty after a shot, and one when the painting's four pieces are in its frame: two lines of
 pale block letters on a dark red band.
 """
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 W, H = 512, 96
 SCALE = 4  # pixels per font cell
@@ -91,17 +91,7 @@ def image(lines):
 
 
 def png(pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(pixels, 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(W, H, pixels)
 
 
 def main():

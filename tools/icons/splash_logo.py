@@ -5,10 +5,10 @@ splashLogo: a night owl's face (two round eyes under a brow) on a dark red plate
 splashLogoSmeared: the same smeared sideways and tinted redder, shown for a blink.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 W, H = 256, 160
 
@@ -63,13 +63,7 @@ def image(smeared):
 
 
 def png(pixels):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
+    return rgba_png(W, H, pixels)
 
 
 def main():

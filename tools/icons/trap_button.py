@@ -5,10 +5,10 @@ trapFree: a dark red disc with a pale ring and "HOLD" over "TO FREE" in block le
 the player held by a trap looks at it.
 """
 import math
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from png_rgba import rgba_png
 
 SIZE = 160
 
@@ -65,17 +65,7 @@ def pixels():
 
 
 def png(data):
-    def chunk(tag, body):
-        c = struct.pack(">I", len(body)) + tag + body
-        return c + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (
-        b"\x89PNG\r\n\x1a\n"
-        + chunk(b"IHDR", header)
-        + chunk(b"IDAT", zlib.compress(data, 9))
-        + chunk(b"IEND", b"")
-    )
+    return rgba_png(SIZE, SIZE, data)
 
 
 def main():
