@@ -12,7 +12,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
 #include "tests/game/common/AwakeHouse.h"
 
 namespace {
@@ -59,8 +58,9 @@ constexpr LeftEmpty kLeftEmpty[] = {
 };
 // clang-format on
 
-void collectEmpty(const engine::GameObject& o, std::map<std::string, std::set<std::string>>& out) {
-    for (const auto& c : o.components()) {
+void collectEmpty(const engine::GameObject& root,
+                  std::map<std::string, std::set<std::string>>& out) {
+    for (const engine::Component* c : root.getComponentsInChildren<engine::Component>(true)) {
         const engine::TypeInfo& type = c->type();
         for (const engine::FieldInfo& f : type.fields) {
             // Lists may be empty by design (no bed buttons on a scene without beds); single
@@ -71,12 +71,9 @@ void collectEmpty(const engine::GameObject& o, std::map<std::string, std::set<st
             bool set = false;
             f.targets(*c, [&](const engine::GameObject&, int) { set = true; });
             if (!set) {
-                out[type.name + "." + f.name].insert(o.path());
+                out[type.name + "." + f.name].insert(c->gameObject().path());
             }
         }
-    }
-    for (const engine::Transform* child : o.transform().children()) {
-        collectEmpty(child->gameObject(), out);
     }
 }
 
